@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "challenge.h"
+
+TChallengeCheck CanChallenge(const TGameState &state)
+{
+    if (state.Rolled || state.Picked || state.LastChoice == 0)
+        return {false, CannotChallengeMessage};
+    return {true, {}};
+}
+
+std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state)
+{
+    std::array<TPlayer, 3> candidates{};
+    std::size_t next = 0;
+    for (int i = 0; i < PlayerCount; ++i) {
+        const auto p = static_cast<TPlayer>(i);
+        if (p != state.LastChooser)
+            candidates.at(next++) = p;
+    }
+    return candidates;
+}
+
+bool ChallengeSucceeded(TGameState &state, TPlayer challenger)
+{
+    if (!IsSquareNumber(state.LastChoice))
+        return false;
+    state.Owners[state.LastChoice] = OwnerCodeOf(challenger);
+    return true;
+}
+
+bool ChallengeFailed(const TGameState &state, TPlayer challenger)
+{
+    return !SquaresOwnedBy(state, challenger).empty();
+}
+
+std::vector<int> SquaresOwnedBy(const TGameState &state, TPlayer player)
+{
+    std::vector<int> squares;
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (state.Owners[n] == OwnerCodeOf(player))
+            squares.push_back(n);
+    }
+    return squares;
+}
+
+bool TakeSquare(TGameState &state, TPlayer taker, TPlayer challenger, int square)
+{
+    if (!IsSquareNumber(square) || state.Owners[square] != OwnerCodeOf(challenger))
+        return false;
+    state.Owners[square] = OwnerCodeOf(taker);
+    return true;
+}

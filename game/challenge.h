@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gamestate.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+inline const std::string CannotChallengeMessage =
+    "A challenge cannot be made until the player presses the 'Roll Dice' button and selects a square.";
+
+struct TChallengeCheck {
+    bool Allowed = false;
+    std::string Message; // empty when allowed
+};
+
+// The last claim may be challenged until the current player rolls.
+TChallengeCheck CanChallenge(const TGameState &state);
+
+// The three players other than LastChooser, in player order.
+std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state);
+
+// The players reported a successful challenge: the disputed square, read now,
+// goes to the challenger. False, and no change, when there is no last claim.
+bool ChallengeSucceeded(TGameState &state, TPlayer challenger);
+
+// The players reported a failed challenge: true when the challenger owns a
+// square that the challenged player may take. Changes nothing.
+bool ChallengeFailed(const TGameState &state, TPlayer challenger);
+
+// Square numbers owned by `player`, ascending.
+std::vector<int> SquaresOwnedBy(const TGameState &state, TPlayer player);
+
+// The taker takes square `square` from the challenger. Valid only for a square
+// the challenger owns at this moment; anything else changes nothing.
+bool TakeSquare(TGameState &state, TPlayer taker, TPlayer challenger, int square);

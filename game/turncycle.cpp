@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "turncycle.h"
+
+TRollOutcome RollDice(TGameState &state, TDiceRoller &dice)
+{
+    if (state.Rolled)
+        return {true, CannotRollTwiceMessage, {}};
+
+    state.Rolled = true;
+    const TDiceRoll roll = dice.Roll();
+    state.PromptOf(state.CurrentPlayer) = PickOrFinishPrompt;
+    state.PromptOf(PreviousPlayer(state.CurrentPlayer)).clear();
+    return {false, {}, roll};
+}
+
+void FinishTurn(TGameState &state)
+{
+    // A claim has already recorded itself as the last claim.
+    if (!state.Picked) {
+        state.LastChoice = 0;
+        state.LastChooser = state.CurrentPlayer;
+    }
+    state.Rolled = false;
+    state.Picked = false;
+    state.CurrentPlayer = NextPlayer(state.CurrentPlayer);
+    state.PromptOf(state.CurrentPlayer) = RollFinishOrChallengePrompt;
+    state.PromptOf(PreviousPlayer(state.CurrentPlayer)).clear();
+}
+
+void NewGame(TGameState &state)
+{
+    state = TGameState{};
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "diceroller.h"
+#include "gamestate.h"
+
+#include <string>
+
+inline const std::string CannotRollTwiceMessage = "You cannot roll twice in the same turn.";
+
+// The outcome of a press of Roll Dice: a roll to show, or the refusal's text.
+struct TRollOutcome {
+    bool Refused = false;
+    std::string Message; // empty unless refused
+    TDiceRoll Roll;      // meaningful only when not refused
+};
+
+// Rolls once per turn. A refusal changes nothing, the generator included.
+TRollOutcome RollDice(TGameState &state, TDiceRoller &dice);
+
+// Ends the current player's turn, with or without a claim, and passes the move
+// on. Never refused.
+void FinishTurn(TGameState &state);
+
+// Clears the board and gives the move back to Red. Never refused.
+void NewGame(TGameState &state);
