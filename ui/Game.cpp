@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "Game.h"
+
+#include "Gamechal.h"
+#include "challenge.h"
+#include "claiming.h"
+#include "dieimage.h"
+#include "forms.h"
+#include "platform/messagebox.h"
+#include "platform/windows.h"
+#include "squarepanel.h"
+#include "turncycle.h"
+#include "ui_Game.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+
+namespace {
+
+const char *const PanelNames[SquareCount] = {
+    "OnePanel",         "TwoPanel",        "ThreePanel",        "FourPanel",        "FivePanel",
+    "SixPanel",         "SevenPanel",      "EightPanel",        "NinePanel",        "TenPanel",
+    "ElevenPanel",      "TwelvePanel",     "ThirteenPanel",     "FourteenPanel",    "FifteenPanel",
+    "SixteenPanel",     "SeventeenPanel",  "EighteenPanel",     "NineteenPanel",    "TwentyPanel",
+    "TwentyOnePanel",   "TwentyTwoPanel",  "TwentyThreePanel",  "TwentyFourPanel",  "TwentyFivePanel",
+    "TwentySixPanel",   "TwentySevenPanel", "TwentyEightPanel", "TwentyNinePanel",  "ThirtyPanel",
+    "ThirtyOnePanel",   "ThirtyTwoPanel",  "ThirtyThreePanel",  "ThirtyFourPanel",  "ThirtyFivePanel",
+    "ThirtySixPanel",
+};
+
+// The legend labels are right-aligned on this x.
+constexpr int LegendRight = 135;
+constexpr int LineHeight = 16;
+// An empty prompt label keeps this width.
+constexpr int EmptyPromptWidth = 4;
+
+QColor ToQColor(TRgb rgb)
+{
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique<Ui::TGameForm>())
+{
+    Ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(FormFont());
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The window, the client area and the buttons show the desktop's
+    // button-face colour, and follow it when the colour scheme changes.
+    setBackgroundRole(QPalette::Button);
+    Ui->ClientArea->setBackgroundRole(QPalette::Button);
+    Ui->ClientArea->setAutoFillBackground(true);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFocusPolicy(Qt::StrongFocus);
+
+    for (int n = 1; n <= SquareCount; ++n) {
+        TSquarePanel *panel = findChild<TSquarePanel *>(QLatin1String(PanelNames[n - 1]));
+        panel->SetSquare(n);
+        connect(panel, &TSquarePanel::clicked, this, [this, n] { SquareClick(n); });
+        Panels.at(static_cast<std::size_t>(n)) = panel;
+    }
+    Prompts = {Ui->RedLabel, Ui->GreenLabel, Ui->BlueLabel, Ui->YellowLabel};
+    Dice_ = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
+    Ui->DiceImage1->SetRole(QStringLiteral("Left die"));
+    Ui->DiceImage2->SetRole(QStringLiteral("Middle die"));
+    Ui->DiceImage3->SetRole(QStringLiteral("Right die"));
+    PlaceLegend();
+
+    connect(Ui->RollDiceSpeedButton, &QPushButton::clicked, this, &TGameForm::RollDiceSpeedButtonClick);
+    connect(Ui->FinishedSpeedButton, &QPushButton::clicked, this, &TGameForm::FinishedSpeedButtonClick);
+    connect(Ui->ChallengeSpeedButton, &QPushButton::clicked, this, &TGameForm::ChallengeSpeedButtonClick);
+    connect(Ui->NewGameMenuItem, &QAction::triggered, this, &TGameForm::NewGameMenuItemClick);
+    connect(Ui->ExitMenuItem, &QAction::triggered, this, &TGameForm::ExitMenuItemClick);
+
+    // The state starts as a new game; the dice show face 1 until the first roll.
+    ShowPrompts();
+    LoadFaceBitmaps();
+    for (int die = 1; die <= 3; ++die)
+        ShowFace(die, 1);
+}
+
+TGameForm::~TGameForm() = default;
+
+TSquarePanel *TGameForm::Panel(int square) const
+{
+    return Panels.at(static_cast<std::size_t>(square));
+}
+
+TDieImage *TGameForm::Die(int index) const
+{
+    return Dice_.at(static_cast<std::size_t>(index));
+}
+
+QLabel *TGameForm::PromptLabel(TPlayer player) const
+{
+    return Prompts.at(static_cast<std::size_t>(PlayerIndex(player)));
+}
+
+void TGameForm::ShowSquareOwner(int square)
+{
+    Panel(square)->SetOwner(State.Owners[square]);
+    repaint();
+}
+
+void TGameForm::RollDiceSpeedButtonClick()
+{
+    const TRollOutcome outcome = RollDice(State, Dice);
+    if (outcome.Refused) {
+        ShowMessage(this, Text(outcome.Message));
+        return;
+    }
+    ShowFace(1, outcome.Roll.Left);
+    ShowFace(2, outcome.Roll.Middle);
+    ShowFace(3, outcome.Roll.Right);
+    for (int die = 1; die <= 3; ++die)
+        Die(die)->repaint();
+    RepaintTurnChange();
+}
+
+void TGameForm::FinishedSpeedButtonClick()
+{
+    FinishTurn(State);
+    RepaintTurnChange();
+}
+
+void TGameForm::SquareClick(int square)
+{
+    const TClaimOutcome outcome = ClaimSquare(State, square);
+    switch (outcome.Result) {
+    case TClaimResult::NotRolled:
+        ShowMessage(this, Text(outcome.Message));
+        break;
+    case TClaimResult::Taken:
+        ShowMessage(this, Text(outcome.Message));
+        Panel(square)->repaint();
+        break;
+    case TClaimResult::Claimed:
+        Panel(square)->SetOwner(State.Owners[square]);
+        Panel(square)->repaint();
+        RepaintTurnChange();
+        break;
+    }
+}
+
+void TGameForm::ChallengeSpeedButtonClick()
+{
+    const TChallengeCheck check = CanChallenge(State);
+    if (!check.Allowed) {
+        ShowMessage(this, Text(check.Message));
+        return;
+    }
+    if (GameChallengeForm)
+        ShowInFront(GameChallengeForm);
+}
+
+void TGameForm::NewGameMenuItemClick()
+{
+    // The reset happens off the screen; the window comes back where it was.
+    const QPoint where = pos();
+    hide();
+    NewGame(State);
+    ShowPrompts();
+    for (int n = 1; n <= SquareCount; ++n)
+        Panel(n)->SetOwner(FreeSquare);
+    move(where);
+    show();
+}
+
+void TGameForm::ExitMenuItemClick()
+{
+    close();
+}
+
+void TGameForm::keyPressEvent(QKeyEvent *event)
+{
+    // R, F and C press their buttons with or without Alt, in either case.
+    const Qt::KeyboardModifiers extra =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier);
+    QPushButton *button = nullptr;
+    if (extra == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_R:
+            button = Ui->RollDiceSpeedButton;
+            break;
+        case Qt::Key_F:
+            button = Ui->FinishedSpeedButton;
+            break;
+        case Qt::Key_C:
+            button = Ui->ChallengeSpeedButton;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!button) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    button->click();
+}
+
+void TGameForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    CentreOnFirstShow(this);
+}
+
+void TGameForm::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, dialogs open or not.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TGameForm::LoadFaceBitmaps()
+{
+    for (int face = 1; face <= 6; ++face)
+        FaceBitmaps.at(static_cast<std::size_t>(face)) = QImage(QStringLiteral(":/DiceBMP%1").arg(face));
+}
+
+void TGameForm::ShowFace(int die, int value)
+{
+    Die(die)->ShowFace(FaceBitmaps.at(static_cast<std::size_t>(value)), value);
+}
+
+void TGameForm::ShowPrompts()
+{
+    for (int p = 0; p < PlayerCount; ++p) {
+        const auto player = static_cast<TPlayer>(p);
+        QLabel *label = PromptLabel(player);
+        const QString text = Text(State.PromptOf(player));
+        label->setText(text);
+        label->resize(qMax(EmptyPromptWidth, label->fontMetrics().horizontalAdvance(text)), LineHeight);
+        label->setAccessibleName(Text(PlayerName(player)) + QStringLiteral(": ") + text);
+    }
+}
+
+void TGameForm::RepaintTurnChange()
+{
+    // The player whose turn ended or who just rolled, then the current one.
+    ShowPrompts();
+    PromptLabel(PreviousPlayer(State.CurrentPlayer))->repaint();
+    PromptLabel(State.CurrentPlayer)->repaint();
+}
+
+void TGameForm::PlaceLegend()
+{
+    const std::array<std::pair<QLabel *, TPlayer>, PlayerCount> legend{{
+        {Ui->Label37, TPlayer::Red},
+        {Ui->Label39, TPlayer::Green},
+        {Ui->Label38, TPlayer::Blue},
+        {Ui->Label40, TPlayer::Yellow},
+    }};
+    for (const auto &[label, player] : legend) {
+        // On the button-face background a label draws its text in the
+        // palette's button-text role; give both text roles the player's colour.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(PlayerColour(player)));
+        palette.setColor(QPalette::ButtonText, ToQColor(PlayerColour(player)));
+        label->setPalette(palette);
+        // A wider font grows the label to the left, keeping its right edge.
+        const int width = qMax(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        label->setGeometry(LegendRight - width, label->y(), width, LineHeight);
+    }
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "diceroller.h"
+#include "gamestate.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TGameForm;
+}
+class QLabel;
+class TDieImage;
+class TSquarePanel;
+
+// The main window and the whole playing surface. It owns the one game state
+// and the six die-face pictures for the program's run, turns clicks, keys and
+// menu commands into rule operations, and shows their results.
+class TGameForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TGameForm(QWidget *parent = nullptr);
+    ~TGameForm() override;
+
+    TGameState &GameState() { return State; }
+    const TGameState &GameState() const { return State; }
+    TDiceRoller &DiceRoller() { return Dice; }
+
+    TSquarePanel *Panel(int square) const;
+    TDieImage *Die(int index) const; // 1 left, 2 middle, 3 right
+    QLabel *PromptLabel(TPlayer player) const;
+
+    // Shows square `square` in its owner's colour and repaints the whole
+    // window at once; the challenge dialogs call this after changing an owner.
+    void ShowSquareOwner(int square);
+
+public slots:
+    void RollDiceSpeedButtonClick();
+    void FinishedSpeedButtonClick();
+    void SquareClick(int square);
+    void ChallengeSpeedButtonClick();
+    void NewGameMenuItemClick();
+    void ExitMenuItemClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void LoadFaceBitmaps();
+    void ShowFace(int die, int value);
+    void ShowPrompts();
+    void RepaintTurnChange();
+    void PlaceLegend();
+
+    std::unique_ptr<Ui::TGameForm> Ui;
+    TGameState State;
+    TDiceRoller Dice;
+    std::array<QImage, 7> FaceBitmaps; // faces 1..6; element 0 unused
+    std::array<TSquarePanel *, SquareCount + 1> Panels{};
+    std::array<QLabel *, PlayerCount> Prompts{};
+    std::array<TDieImage *, 4> Dice_{};
+};

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "Gamechal.h"
+
+#include "Game.h"
+#include "Gamefail.h"
+#include "challenge.h"
+#include "forms.h"
+#include "platform/messagebox.h"
+#include "platform/windows.h"
+#include "ui_Gamechal.h"
+
+#include <QShowEvent>
+
+TGameChallengeForm::TGameChallengeForm(QWidget *parent)
+    : QDialog(parent), Ui(std::make_unique<Ui::TGameChallengeForm>())
+{
+    Ui->setupUi(this);
+    // A fixed dialog border with no title-bar buttons and no system menu.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(FormFont());
+    setFixedSize(size());
+    setBackgroundRole(QPalette::Button);
+    connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::OKBitBtnClick);
+    connect(Ui->CancelBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::CancelBitBtnClick);
+}
+
+TGameChallengeForm::~TGameChallengeForm() = default;
+
+void TGameChallengeForm::showEvent(QShowEvent *event)
+{
+    // Only a show by the program rebuilds the contents, not a restore by the desktop.
+    if (!event->spontaneous()) {
+        FormShow();
+        CentreOnFirstShow(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void TGameChallengeForm::FormShow()
+{
+    const TGameState &state = GameForm->GameState();
+    Ui->PlayerRadioGroup->Clear();
+    const QString prompt = QString::fromStdString(PlayerName(state.LastChooser)) + QStringLiteral(" choose ")
+        + QString::number(state.LastChoice) + QStringLiteral("; challenge it?");
+    const std::array<TPlayer, 3> candidates = ChallengeCandidates(state);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        ListedNames.at(i) = PlayerName(candidates.at(i));
+        Ui->PlayerRadioGroup->AddItem(QString::fromStdString(ListedNames.at(i)));
+    }
+    Ui->Label1->setText(prompt);
+    Ui->CancelBitBtn->setFocus();
+}
+
+void TGameChallengeForm::OKBitBtnClick()
+{
+    const int index = Ui->PlayerRadioGroup->ItemIndex();
+    if (index < 0) {
+        ShowMessage(this, QStringLiteral("The challenging player was not selected."));
+        return;
+    }
+    const std::optional<TPlayer> challenger = PlayerNamed(ListedNames.at(static_cast<std::size_t>(index)));
+    if (!challenger)
+        return;
+    Challenger = OwnerCodeOf(*challenger);
+
+    TGameState &state = GameForm->GameState();
+    if (AskYesNo(this, QStringLiteral("Was the challenge successful?"))) {
+        // The claim is read now: it may have been cleared while the dialog was open.
+        const int square = state.LastChoice;
+        if (ChallengeSucceeded(state, *challenger)) {
+            GameForm->ShowSquareOwner(square);
+            hide();
+        }
+        return;
+    }
+    hide();
+    if (ChallengeFailed(state, *challenger))
+        ShowInFront(GameFailedChallengeForm);
+}
+
+void TGameChallengeForm::CancelBitBtnClick()
+{
+    hide();
+}
+
+void TGameChallengeForm::reject()
+{
+    Ui->CancelBitBtn->click();
+}

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "Gamefail.h"
+
+#include "Game.h"
+#include "Gamechal.h"
+#include "challenge.h"
+#include "forms.h"
+#include "platform/messagebox.h"
+#include "platform/windows.h"
+#include "typednumber.h"
+#include "ui_Gamefail.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QShowEvent>
+
+TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
+    : QDialog(parent), Ui(std::make_unique<Ui::TGameFailedChallengeForm>())
+{
+    Ui->setupUi(this);
+    // A fixed dialog border with a system menu whose Close acts as Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(FormFont());
+    setFixedSize(size());
+    setBackgroundRole(QPalette::Button);
+    // Typed text is read as it stands; it never joins the list.
+    Ui->NumberComboBox->setCompleter(nullptr);
+    Ui->NumberComboBox->installEventFilter(this);
+    connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::OKBitBtnClick);
+    connect(Ui->CloseBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::CloseBitBtnClick);
+}
+
+TGameFailedChallengeForm::~TGameFailedChallengeForm() = default;
+
+void TGameFailedChallengeForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        FormShow();
+        CentreOnFirstShow(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool TGameFailedChallengeForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Ui->NumberComboBox && event->type() == QEvent::FocusOut) {
+        // Only a move to another control of this dialog counts as leaving the
+        // box: not opening its list, and not another window becoming active.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const QWidget *next = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next && isAncestorOf(next)
+            && next != Ui->NumberComboBox && !Ui->NumberComboBox->isAncestorOf(next))
+            NumberComboBoxExit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TGameFailedChallengeForm::FormShow()
+{
+    const TGameState &state = GameForm->GameState();
+    Ui->NumberComboBox->clear();
+    NumberValid = false;
+
+    const TPlayer taker = state.LastChooser;
+    Taker = OwnerCodeOf(taker);
+    TakerColour = PlayerColour(taker);
+    QPalette palette = Ui->Label1->palette();
+    const QColor textColour(TakerColour.Red, TakerColour.Green, TakerColour.Blue);
+    palette.setColor(QPalette::WindowText, textColour);
+    palette.setColor(QPalette::ButtonText, textColour);
+    Ui->Label1->setPalette(palette);
+
+    TakeFrom = GameChallengeForm->Challenger;
+    if (TakeFrom == FreeSquare)
+        return; // opened before any challenger was named: nothing to offer
+    const TPlayer challenger = PlayerOfOwnerCode(TakeFrom);
+    Ui->Label1->setText(QStringLiteral("&") + QString::fromStdString(PlayerName(taker))
+                        + QStringLiteral(", select a number to take from ")
+                        + QString::fromStdString(PlayerName(challenger)) + QStringLiteral("."));
+    Ui->Label1->resize(Ui->Label1->width(), Ui->Label1->heightForWidth(Ui->Label1->width()));
+
+    for (int square : SquaresOwnedBy(state, challenger))
+        Ui->NumberComboBox->addItem(QString::number(square));
+    Ui->NumberComboBox->setEditText(Ui->NumberComboBox->itemText(0));
+    Ui->CloseBitBtn->setFocus();
+}
+
+void TGameFailedChallengeForm::NumberComboBoxExit()
+{
+    const int square = TypedNumber();
+    if (IsSquareNumber(square))
+        NumberValid = GameForm->GameState().Owners[square] == TakeFrom;
+}
+
+void TGameFailedChallengeForm::OKBitBtnClick()
+{
+    if (!NumberValid) {
+        RefuseNumber();
+        return;
+    }
+    const int square = TypedNumber();
+    if (square == 0) {
+        hide();
+        return;
+    }
+    if (!TakeSquare(GameForm->GameState(), PlayerOfOwnerCode(Taker), PlayerOfOwnerCode(TakeFrom), square)) {
+        RefuseNumber();
+        return;
+    }
+    GameForm->ShowSquareOwner(square);
+    hide();
+}
+
+void TGameFailedChallengeForm::CloseBitBtnClick()
+{
+    hide();
+}
+
+void TGameFailedChallengeForm::reject()
+{
+    Ui->CloseBitBtn->click();
+}
+
+int TGameFailedChallengeForm::TypedNumber() const
+{
+    return ReadTypedSquareNumber(Ui->NumberComboBox->lineEdit()->text().toStdString());
+}
+
+void TGameFailedChallengeForm::RefuseNumber()
+{
+    ShowMessage(this, QStringLiteral("Please select a number in the drop down list."));
+    Ui->NumberComboBox->setFocus();
+}

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "player.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TGameFailedChallengeForm;
+}
+
+// The modeless dialog in which the challenged player, after a failed
+// challenge, takes one square from the challenger. The number shown is checked
+// when the player leaves the number box for another control of this dialog;
+// the take itself checks ownership again at the moment of the take.
+class TGameFailedChallengeForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TGameFailedChallengeForm(QWidget *parent = nullptr);
+    ~TGameFailedChallengeForm() override;
+
+    // The number in the box was one of the challenger's squares when the
+    // box last lost the focus.
+    bool NumberValid = false;
+    TRgb TakerColour;
+    TOwnerCode Taker = FreeSquare;    // the challenged player
+    TOwnerCode TakeFrom = FreeSquare; // the challenger
+
+public slots:
+    void FormShow();
+    void NumberComboBoxExit();
+    void OKBitBtnClick();
+    void CloseBitBtnClick();
+    // Esc and the system menu's Close press Cancel.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int TypedNumber() const;
+    void RefuseNumber();
+
+    std::unique_ptr<Ui::TGameFailedChallengeForm> Ui;
+};

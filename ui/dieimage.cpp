@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "dieimage.h"
+
+#include <QPainter>
+
+TDieImage::TDieImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TDieImage::ShowFace(const QImage &face, int value)
+{
+    if (face.isNull())
+        return;
+    if (Picture.isNull()) {
+        Picture = QImage(Size, Size, QImage::Format_RGB32);
+        Picture.fill(Qt::white);
+    }
+    QPainter painter(&Picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), face);
+    painter.end();
+    FaceValue = value;
+    setAccessibleName(QStringLiteral("%1, %2").arg(Role).arg(value));
+    update();
+}
+
+void TDieImage::SetRole(const QString &role)
+{
+    Role = role;
+    setAccessibleName(FaceValue ? QStringLiteral("%1, %2").arg(Role).arg(FaceValue) : Role);
+}
+
+void TDieImage::paintEvent(QPaintEvent *)
+{
+    if (Picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, Size, Size), Picture);
+}

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// One die: a 64 x 64 drawing surface of its own, onto which a face picture is
+// copied unscaled from the top-left corner, so the picture's two rightmost
+// columns and two bottom rows fall outside. On screens with a scale factor the
+// surface is enlarged without smoothing, so the dice stay sharp.
+class TDieImage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Size = 64;
+
+    explicit TDieImage(QWidget *parent = nullptr);
+
+    // Copies `face` onto the surface and remembers `value` for screen readers.
+    // An empty picture leaves the die as it was.
+    void ShowFace(const QImage &face, int value);
+    const QImage &Surface() const { return Picture; }
+    int Value() const { return FaceValue; }
+
+    // "Left die", "Middle die", "Right die": the start of the accessible name.
+    void SetRole(const QString &role);
+
+    QSize sizeHint() const override { return {Size, Size}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage Picture;
+    QString Role;
+    int FaceValue = 0;
+};

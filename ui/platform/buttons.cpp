@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "buttons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcutEvent>
+
+namespace {
+
+// Clicks `button` for its own mnemonic; false for any other shortcut.
+bool ClickOnMnemonic(QPushButton *button, QEvent *event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    auto *shortcut = static_cast<QShortcutEvent *>(event);
+    if (shortcut->isAmbiguous() || shortcut->key() != QKeySequence::mnemonic(button->text()))
+        return false;
+    button->click();
+    return true;
+}
+
+QIcon Glyph(TBitBtn::Kind kind)
+{
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (kind == TBitBtn::OK) {
+        painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(3, 9);
+        tick.lineTo(7, 14);
+        tick.lineTo(15, 4);
+        painter.drawPath(tick);
+    } else {
+        painter.setPen(QPen(QColor(255, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(4, 4, 14, 14);
+        painter.drawLine(14, 4, 4, 14);
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TSpeedButton::TSpeedButton(QWidget *parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+}
+
+bool TSpeedButton::event(QEvent *event)
+{
+    return ClickOnMnemonic(this, event) || QPushButton::event(event);
+}
+
+TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
+{
+    setKind(OK);
+}
+
+void TBitBtn::setKind(Kind kind)
+{
+    ButtonKind = kind;
+    setIcon(Glyph(kind));
+    setIconSize(QSize(18, 18));
+    setDefault(kind == OK);
+}
+
+bool TBitBtn::event(QEvent *event)
+{
+    return ClickOnMnemonic(this, event) || QPushButton::event(event);
+}

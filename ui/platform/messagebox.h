@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's one kind of message box: captioned "Information", with the
+// information icon, modal to the whole program.
+
+// Shows `text` with a single "&OK" button; Enter and Esc both press it.
+void ShowMessage(QWidget *parent, const QString &text);
+
+// Asks `question` with "&Yes" (focused) and "&No"; Esc presses No. True only
+// when Yes was pressed: closing the box from its title bar counts as No.
+bool AskYesNo(QWidget *parent, const QString &question);

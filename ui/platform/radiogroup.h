@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QGroupBox>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A captioned group of radio buttons laid out in columns, filled column by
+// column: with three items in two columns the first two stand in the left
+// column and the third at the top of the right one.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(int columns READ columns WRITE setColumns)
+
+public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    int columns() const { return Columns; }
+    void setColumns(int columns);
+
+    // Removes every item; no item is selected afterwards.
+    void Clear();
+    void AddItem(const QString &text);
+    int Count() const;
+    // The selected item's position, or -1 when none is selected.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton *Item(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Arrange();
+
+    QButtonGroup *Buttons;
+    int Columns = 1;
+};

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "squarepanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TSquarePanel::TSquarePanel(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateAccessibleName(FreeSquare);
+}
+
+void TSquarePanel::SetSquare(int square)
+{
+    Number = square;
+    UpdateAccessibleName(FreeSquare);
+}
+
+void TSquarePanel::SetOwner(TOwnerCode owner)
+{
+    FieldColour = OwnerColour(owner);
+    UpdateAccessibleName(owner);
+    update();
+}
+
+QColor TSquarePanel::ResolvedColour() const
+{
+    if (FieldColour.IsButtonFace)
+        return palette().color(QPalette::Button);
+    return QColor(FieldColour.Rgb.Red, FieldColour.Rgb.Green, FieldColour.Rgb.Blue);
+}
+
+void TSquarePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor highlight = palette().color(QPalette::Light);
+    // Two lowered bevels, one pixel each: shadow on top and left, highlight
+    // on bottom and right.
+    for (int inset = 0; inset < 2; ++inset) {
+        const int last = width() - 1 - inset;
+        const int bottom = height() - 1 - inset;
+        painter.setPen(shadow);
+        painter.drawLine(inset, inset, last - 1, inset);
+        painter.drawLine(inset, inset, inset, bottom - 1);
+        painter.setPen(highlight);
+        painter.drawLine(inset, bottom, last, bottom);
+        painter.drawLine(last, inset, last, bottom);
+    }
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), ResolvedColour());
+}
+
+void TSquarePanel::mousePressEvent(QMouseEvent *event)
+{
+    Pressed = event->button() == Qt::LeftButton;
+}
+
+void TSquarePanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    Pressed = false;
+    if (click)
+        emit clicked();
+}
+
+void TSquarePanel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click does nothing.
+    Pressed = false;
+    event->accept();
+}
+
+void TSquarePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+void TSquarePanel::UpdateAccessibleName(TOwnerCode owner)
+{
+    const QString whose = owner == FreeSquare ? QStringLiteral("free")
+                                              : QString::fromStdString(PlayerName(PlayerOfOwnerCode(owner)));
+    setAccessibleName(QStringLiteral("Square %1, %2").arg(Number).arg(whose));
+}
