@@ -56,14 +56,16 @@ bool TSpeedButton::event(QEvent *event)
 
 TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 {
-    setKind(OK);
+    // The kind, and with it the default button, is set from the layout: a
+    // button made default here would take the default from one made before.
+    setIcon(Glyph(ButtonKind));
+    setIconSize(QSize(18, 18));
 }
 
 void TBitBtn::setKind(Kind kind)
 {
     ButtonKind = kind;
     setIcon(Glyph(kind));
-    setIconSize(QSize(18, 18));
     setDefault(kind == OK);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -11,11 +12,20 @@ namespace {
 QMessageBox *NewBox(QWidget *parent, const QString &text)
 {
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
-                                QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
+                                QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     return box;
+}
+
+// Runs the box and gives the keyboard back to the window that asked, so
+// that its focus is where it was, whatever the desktop activates next.
+void Run(QMessageBox *box)
+{
+    const QPointer<QWidget> asking = QApplication::activeWindow();
+    box->exec();
+    if (asking && asking->isVisible())
+        asking->activateWindow();
 }
 
 } // namespace
@@ -26,7 +36,7 @@ void ShowMessage(QWidget *parent, const QString &text)
     QPushButton *ok = box->addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
-    box->exec();
+    Run(box.get());
 }
 
 bool AskYesNo(QWidget *parent, const QString &question)
@@ -36,6 +46,6 @@ bool AskYesNo(QWidget *parent, const QString &question)
     QPushButton *no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
-    box->exec();
+    Run(box.get());
     return box->clickedButton() == yes;
 }

@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "Game.h"
+#include "Gamechal.h"
+#include "Gamefail.h"
+#include "gamefixture.h"
+#include "platform/radiogroup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+const QString NotSelected = "The challenging player was not selected.";
+const QString Successful = "Was the challenge successful?";
+
+QRadioButton *Listed(const QString &name)
+{
+    for (QRadioButton *item : GameChallengeForm->findChildren<QRadioButton *>()) {
+        if (item->text() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+QPushButton *DialogButton(const char *name)
+{
+    return qobject_cast<QPushButton *>(TGameFixture::Find(GameChallengeForm, name));
+}
+
+void OpenChallenge()
+{
+    TGameFixture::ClickButton("ChallengeSpeedButton");
+    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
+}
+
+void Choose(const QString &name)
+{
+    QRadioButton *item = Listed(name);
+    QVERIFY2(item, qPrintable(name + " is not listed"));
+    QTest::mouseClick(item, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestChallengeDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { Game.reset(); }
+
+    void contentsAtOpening();
+    void dismissWithoutEffect_data();
+    void dismissWithoutEffect();
+    void okWithNobodySelected();
+    void successRecoloursAndClosesAndMayBeRepeated();
+    void failureByChallengerWithoutSquares_data();
+    void failureByChallengerWithoutSquares();
+    void failureOpensTheFailedDialog();
+    void answerActsOnTheClaimAsItStandsThen_data();
+    void answerActsOnTheClaimAsItStandsThen();
+    void challengeAgainOnlyBringsItToTheFront();
+    void keyboardOnly();
+
+private:
+    std::optional<TGameFixture> Game;
+};
+
+void TestChallengeDialog::init()
+{
+    // Red finishes, Green rolls and claims square 5: Blue is to move.
+    Game.emplace();
+    TGameFixture::ClickButton("FinishedSpeedButton");
+    TGameFixture::ClickButton("RollDiceSpeedButton");
+    TGameFixture::ClickSquare(5);
+    QCOMPARE(GameForm->GameState().LastChooser, TPlayer::Green);
+}
+
+void TestChallengeDialog::contentsAtOpening()
+{
+    // The dialog names the claim and lists the three others, two columns
+    // filled column by column, with nobody chosen and the focus on Cancel.
+    OpenChallenge();
+    QCOMPARE(GameChallengeForm->windowTitle(), QString("Tallyroll: Challenge"));
+    QCOMPARE(GameChallengeForm->size(), QSize(268, 166));
+    QVERIFY(!(GameChallengeForm->windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!(GameChallengeForm->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
+    QCOMPARE(GameChallengeForm->ListedNames, (std::array<std::string, 3>{"Red", "Blue", "Yellow"}));
+
+    QRadioButton *red = Listed("Red");
+    QRadioButton *blue = Listed("Blue");
+    QRadioButton *yellow = Listed("Yellow");
+    QVERIFY(red && blue && yellow);
+    QCOMPARE(red->x(), blue->x());
+    QVERIFY(red->y() < blue->y());
+    QVERIFY(yellow->x() > red->x());
+    QCOMPARE(yellow->y(), red->y());
+    QVERIFY(!red->isChecked() && !blue->isChecked() && !yellow->isChecked());
+    QCOMPARE(QApplication::focusWidget(), DialogButton("CancelBitBtn"));
+    QVERIFY(GameForm->isEnabled());
+}
+
+void TestChallengeDialog::dismissWithoutEffect_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter at opening presses Cancel") << "Enter";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Alt+C") << "Alt+C";
+    QTest::newRow("Cancel clicked") << "click";
+    QTest::newRow("Esc after choosing") << "choose, Esc";
+}
+
+void TestChallengeDialog::dismissWithoutEffect()
+{
+    // Every way out short of OK leaves the board and the challenger as they were.
+    QFETCH(QString, how);
+    OpenChallenge();
+    const TGameState before = GameForm->GameState();
+    const TOwnerCode challenger = GameChallengeForm->Challenger;
+    if (how == "Enter")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else if (how == "Esc")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (how == "Alt+C")
+        QTest::keyClick(GameChallengeForm, Qt::Key_C, Qt::AltModifier);
+    else if (how == "click")
+        QTest::mouseClick(DialogButton("CancelBitBtn"), Qt::LeftButton);
+    else {
+        Choose("Yellow");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QVERIFY(!GameChallengeForm->isVisible());
+    QVERIFY(GameForm->GameState() == before);
+    QCOMPARE(GameChallengeForm->Challenger, challenger);
+    QCOMPARE(Game->Boxes.Shown.size(), 0);
+}
+
+void TestChallengeDialog::okWithNobodySelected()
+{
+    // OK without a challenger is refused every time and the dialog stays.
+    OpenChallenge();
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QCOMPARE(Game->Boxes.Texts(), (QStringList{NotSelected, NotSelected}));
+    QVERIFY(GameChallengeForm->isVisible());
+    QCOMPARE(TGameFixture::Owners().at(4), QChar('2'));
+}
+
+void TestChallengeDialog::successRecoloursAndClosesAndMayBeRepeated()
+{
+    // A success hands the square over at once; the claim stays open to a
+    // further challenge, which starts afresh.
+    OpenChallenge();
+    Choose("Yellow");
+    Game->Boxes.Answer({"&Yes"});
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+
+    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QCOMPARE(Game->Boxes.Shown.first().Buttons, (QStringList{"&Yes", "&No"}));
+    QVERIFY(!GameChallengeForm->isVisible());
+    QCOMPARE(GameChallengeForm->Challenger, OwnerCodeOf(TPlayer::Yellow));
+    QCOMPARE(TGameFixture::Owners().at(4), QChar('4'));
+    QCOMPARE(TGameFixture::FieldColour(5), QColor(255, 255, 0));
+    QCOMPARE(GameForm->GameState().CurrentPlayer, TPlayer::Blue);
+
+    OpenChallenge();
+    QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
+    QVERIFY(!Listed("Yellow")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), DialogButton("CancelBitBtn"));
+    Choose("Red");
+    Game->Boxes.Answer({"Enter"}); // Yes has the focus
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QCOMPARE(TGameFixture::Owners().at(4), QChar('1'));
+}
+
+void TestChallengeDialog::failureByChallengerWithoutSquares_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No") << "&No";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("question closed from its title bar") << "TitleBarClose";
+}
+
+void TestChallengeDialog::failureByChallengerWithoutSquares()
+{
+    // A failed challenge by someone who owns nothing just ends.
+    QFETCH(QString, answer);
+    OpenChallenge();
+    Choose("Blue");
+    const TGameState before = GameForm->GameState();
+    Game->Boxes.Answer({answer});
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+
+    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QVERIFY(!GameChallengeForm->isVisible());
+    QVERIFY(!GameFailedChallengeForm->isVisible());
+    QVERIFY(GameForm->GameState() == before);
+    QCOMPARE(GameChallengeForm->Challenger, OwnerCodeOf(TPlayer::Blue));
+}
+
+void TestChallengeDialog::failureOpensTheFailedDialog()
+{
+    // A failed challenge by a square owner hands over to the failed dialog.
+    GameForm->GameState().Owners[20] = OwnerCodeOf(TPlayer::Red);
+    OpenChallenge();
+    Choose("Red");
+    Game->Boxes.Answer({"&No"});
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+
+    QVERIFY(!GameChallengeForm->isVisible());
+    QVERIFY(GameFailedChallengeForm->isVisible());
+    QCOMPARE(GameFailedChallengeForm->TakeFrom, OwnerCodeOf(TPlayer::Red));
+    QCOMPARE(GameFailedChallengeForm->Taker, OwnerCodeOf(TPlayer::Green));
+}
+
+void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("squareChanges");
+
+    QTest::newRow("New Game") << "new" << false;
+    QTest::newRow("Finished without a claim") << "fin" << false;
+    QTest::newRow("a roll keeps the claim") << "roll" << true;
+}
+
+void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen()
+{
+    // The main window stays usable under the dialog; a Yes acts on the claim
+    // as it stands at the answer, and with none the dialog stays open.
+    OpenChallenge();
+    Choose("Yellow");
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, squareChanges);
+    if (meanwhile == "new")
+        GameForm->findChild<QAction *>("NewGameMenuItem")->trigger();
+    else if (meanwhile == "fin")
+        TGameFixture::ClickButton("FinishedSpeedButton");
+    else
+        TGameFixture::ClickButton("RollDiceSpeedButton");
+    QVERIFY(GameChallengeForm->isVisible());
+
+    Game->Boxes.Answer({"&Yes"});
+    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QCOMPARE(GameChallengeForm->isVisible(), !squareChanges);
+    const QChar owner = TGameFixture::Owners().at(4);
+    QCOMPARE(owner, squareChanges ? QChar('4') : meanwhile == "new" ? QChar('0') : QChar('2'));
+    if (!squareChanges)
+        QVERIFY(Listed("Yellow")->isChecked());
+}
+
+void TestChallengeDialog::challengeAgainOnlyBringsItToTheFront()
+{
+    // A second press of Challenge must not wipe a choice being made.
+    OpenChallenge();
+    Choose("Blue");
+    GameForm->activateWindow();
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+    TGameFixture::ClickButton("ChallengeSpeedButton");
+    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
+    QVERIFY(Listed("Blue")->isChecked());
+    QCOMPARE(Game->Boxes.Shown.size(), 0);
+}
+
+void TestChallengeDialog::keyboardOnly()
+{
+    // The whole challenge can be settled from the keyboard.
+    OpenChallenge();
+    QTest::keyClick(GameChallengeForm, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(GameChallengeForm->findChild<TRadioGroup *>("PlayerRadioGroup")->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(GameChallengeForm->findChild<TRadioGroup *>("PlayerRadioGroup")->ItemIndex(), 0);
+    Game->Boxes.Answer({"Enter"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default button
+    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QCOMPARE(TGameFixture::Owners().at(4), QChar('1'));
+    QVERIFY(!GameChallengeForm->isVisible());
+
+    OpenChallenge();
+    QTest::keyClick(GameChallengeForm, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(Game->Boxes.Texts().last(), NotSelected);
+}
+
+QTEST_MAIN(TestChallengeDialog)
+#include "tst_challengedialog.moc"

@@ -1,0 +1,384 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "Game.h"
+#include "Gamechal.h"
+#include "dieimage.h"
+#include "gamefixture.h"
+#include "squarepanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// Runs one step of a script: "roll", "fin", "chal" click a button; "dblroll",
+// "dblfin" double-click one; "sq7" and "dbl7" click or double-click square 7;
+// "key:r", "key:alt+f", "key:shift+c" press keys on the main window; "new"
+// chooses New Game.
+void RunStep(const QString &step)
+{
+    static const QHash<QString, const char *> buttons{{"roll", "RollDiceSpeedButton"},
+                                                      {"fin", "FinishedSpeedButton"},
+                                                      {"chal", "ChallengeSpeedButton"}};
+    if (buttons.contains(step)) {
+        TGameFixture::ClickButton(buttons.value(step));
+    } else if (step.startsWith("dbl") && buttons.contains(step.mid(3))) {
+        auto *button = qobject_cast<QPushButton *>(TGameFixture::Find(GameForm, buttons.value(step.mid(3))));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseDClick(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+    } else if (step.startsWith("sq")) {
+        TGameFixture::ClickSquare(step.mid(2).toInt());
+    } else if (step.startsWith("dbl")) {
+        TGameFixture::DoubleClickSquare(step.mid(3).toInt());
+    } else if (step.startsWith("key:")) {
+        const QKeySequence sequence(step.mid(4));
+        const QKeyCombination key = sequence[0];
+        QTest::keyClick(GameForm, key.key(), key.keyboardModifiers());
+    } else if (step == "new") {
+        GameForm->findChild<QAction *>("NewGameMenuItem")->trigger();
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+// "7:1 8:2" as 36 owner digits.
+QString OwnersOf(const QString &list)
+{
+    QString owners(SquareCount, '0');
+    for (const QString &entry : list.split(' ', Qt::SkipEmptyParts))
+        owners[entry.section(':', 0, 0).toInt() - 1] = entry.section(':', 1, 1).at(0);
+    return owners;
+}
+
+const QString Pick = "Pick Panel or Finished";
+const QString Ready = "Roll Dice, Finished, or Challenge";
+const QString RollTwice = "You cannot roll twice in the same turn.";
+const QString RollFirst = "Press the 'Roll Dice' button first.";
+const QString NoChallenge =
+    "A challenge cannot be made until the player presses the 'Roll Dice' button and selects a square.";
+
+// Counts the paint events of the board's squares, dice and prompts.
+class TPaintCounter : public QObject {
+public:
+    TPaintCounter()
+    {
+        for (int n = 1; n <= SquareCount; ++n)
+            GameForm->Panel(n)->installEventFilter(this);
+        for (int die = 1; die <= 3; ++die)
+            GameForm->Die(die)->installEventFilter(this);
+        for (TPlayer p : {TPlayer::Red, TPlayer::Green, TPlayer::Blue, TPlayer::Yellow})
+            GameForm->PromptLabel(p)->installEventFilter(this);
+    }
+    QStringList Painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted << watched->objectName();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestGameForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Game.emplace(); }
+    void cleanup() { Game.reset(); }
+
+    void windowFrame();
+    void playScripts_data();
+    void playScripts();
+    void refusalsRedrawNothing_data();
+    void refusalsRedrawNothing();
+    void keysGoToTheMessageBoxWhileItIsUp();
+    void newGameResetsInPlace();
+    void paletteChangeRecoloursOnlyFreeSquares();
+    void windowPixels();
+    void missingFacePictureLeavesTheDie();
+    void accessibleNames();
+    void exitClosesTheProgram();
+
+private:
+    std::optional<TGameFixture> Game;
+};
+
+void TestGameForm::windowFrame()
+{
+    // The stored layout needs a client area of exactly 426 x 379, fixed.
+    QCOMPARE(GameForm->windowTitle(), QString("Tallyroll"));
+    QCOMPARE(GameForm->centralWidget()->size(), QSize(426, 379));
+    QCOMPARE(GameForm->centralWidget()->y(), GameForm->menuBar()->height());
+    QCOMPARE(GameForm->minimumSize(), GameForm->maximumSize());
+    QVERIFY(GameForm->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(GameForm->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!GameForm->windowIcon().isNull());
+    QStringList bar;
+    for (QAction *action : GameForm->menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, (QStringList{"&New Game", "E&xit", "&Help"}));
+    QStringList help;
+    for (QAction *action : GameForm->menuBar()->actions().last()->menu()->actions())
+        help << action->text();
+    QCOMPARE(help, (QStringList{"&Contents", "&Rules", "&Copyright", "&Ordering"}));
+    // No control takes the keyboard focus from the window.
+    for (QWidget *child : GameForm->centralWidget()->findChildren<QWidget *>())
+        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+}
+
+void TestGameForm::playScripts_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("owners");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QList<int>>("faces");
+
+    const QList<int> ones{1, 1, 1}, noon{2, 5, 1};
+    QTest::newRow("at creation") << "" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("roll") << "roll" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("roll twice") << "roll roll" << QStringList{RollTwice} << "" << QStringList{Pick, "", "", ""}
+                                << noon;
+    QTest::newRow("square before rolling") << "sq7" << QStringList{RollFirst} << ""
+                                           << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("claim") << "roll sq7" << QStringList() << "7:1" << QStringList{"", Ready, "", ""} << noon;
+    QTest::newRow("claim after the turn passed") << "roll sq7 sq8" << QStringList{RollFirst} << "7:1"
+                                                 << QStringList{"", Ready, "", ""} << noon;
+    QTest::newRow("taken square") << "roll sq7 roll sq7" << QStringList{"Already taken by red."} << "7:1"
+                                  << QStringList{"", Pick, "", ""} << noon;
+    QTest::newRow("taken, then a free one") << "roll sq7 roll sq7 sq36" << QStringList{"Already taken by red."}
+                                            << "7:1 36:2" << QStringList{"", "", Ready, ""} << noon;
+    QTest::newRow("first and last squares") << "roll sq1 roll sq36" << QStringList() << "1:1 36:2"
+                                            << QStringList{"", "", Ready, ""} << noon;
+    QTest::newRow("double click claims once") << "roll dbl9" << QStringList() << "9:1"
+                                              << QStringList{"", Ready, "", ""} << noon;
+    QTest::newRow("double click before rolling") << "dbl9" << QStringList{RollFirst} << ""
+                                                 << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("double click on Roll Dice") << "dblroll" << QStringList{RollTwice} << ""
+                                               << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("double click on Finished") << "dblfin" << QStringList() << ""
+                                              << QStringList{"", "", Ready, ""} << ones;
+    QTest::newRow("four finishes") << "fin fin fin fin" << QStringList() << "" << QStringList{Ready, "", "", ""}
+                                   << ones;
+    QTest::newRow("challenge at the start") << "chal" << QStringList{NoChallenge} << ""
+                                            << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("challenge after rolling") << "roll sq7 roll chal" << QStringList{NoChallenge} << "7:1"
+                                             << QStringList{"", Pick, "", ""} << noon;
+    QTest::newRow("challenge after a turn without claim") << "roll sq7 roll fin chal" << QStringList{NoChallenge}
+                                                          << "7:1" << QStringList{"", "", Ready, ""} << noon;
+    QTest::newRow("key r") << "key:r" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("key Shift+R") << "key:shift+r" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("key Alt+R") << "key:alt+r" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("key Alt+Shift+R") << "key:alt+shift+r" << QStringList() << ""
+                                     << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("key f") << "key:f" << QStringList() << "" << QStringList{"", Ready, "", ""} << ones;
+    QTest::newRow("key Alt+F") << "key:alt+f" << QStringList() << "" << QStringList{"", Ready, "", ""} << ones;
+    QTest::newRow("key c") << "key:c" << QStringList{NoChallenge} << "" << QStringList{"Roll Dice", "", "", ""}
+                           << ones;
+    QTest::newRow("key Alt+C") << "key:alt+c" << QStringList{NoChallenge} << ""
+                               << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("other keys do nothing") << "key:x key:ctrl+r key:1" << QStringList() << ""
+                                           << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("new game keeps the dice") << "roll sq7 new" << QStringList() << ""
+                                             << QStringList{"Roll Dice", "", "", ""} << noon;
+}
+
+void TestGameForm::playScripts()
+{
+    // Clicks and keys must reach the rules and show their results and messages.
+    QFETCH(QString, steps);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, owners);
+    QFETCH(QStringList, prompts);
+    QFETCH(QList<int>, faces);
+
+    for (const QString &step : steps.split(' ', Qt::SkipEmptyParts))
+        RunStep(step);
+
+    QCOMPARE(Game->Boxes.Texts(), messages);
+    QCOMPARE(TGameFixture::Owners(), OwnersOf(owners));
+    QCOMPARE(TGameFixture::Prompts(), prompts);
+    QCOMPARE(TGameFixture::Faces(), faces);
+    for (int n = 1; n <= SquareCount; ++n) {
+        const int owner = TGameFixture::Owners().at(n - 1).digitValue();
+        const QColor expected = owner == 0 ? GameForm->palette().color(QPalette::Button)
+                                           : QColor(PlayerColour(PlayerOfOwnerCode(owner)).Red,
+                                                    PlayerColour(PlayerOfOwnerCode(owner)).Green,
+                                                    PlayerColour(PlayerOfOwnerCode(owner)).Blue);
+        QCOMPARE(TGameFixture::FieldColour(n), expected);
+    }
+    for (const TMessageBoxes::TBox &box : Game->Boxes.Shown) {
+        QCOMPARE(box.Title, QString("Information"));
+        QCOMPARE(box.Buttons, QStringList{"&OK"});
+        QVERIFY(box.InformationIcon);
+    }
+}
+
+void TestGameForm::refusalsRedrawNothing_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("second roll") << "roll" << "roll";
+    QTest::newRow("square before rolling") << "" << "sq5";
+    QTest::newRow("challenge") << "" << "chal";
+}
+
+void TestGameForm::refusalsRedrawNothing()
+{
+    // A refused operation changes nothing on the board and redraws nothing.
+    QFETCH(QString, setup);
+    QFETCH(QString, refused);
+    for (const QString &step : setup.split(' ', Qt::SkipEmptyParts))
+        RunStep(step);
+    QCoreApplication::processEvents();
+    const TGameState before = GameForm->GameState();
+    const QList<int> faces = TGameFixture::Faces();
+
+    const TPaintCounter counter;
+    RunStep(refused);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(Game->Boxes.Shown.size(), 1);
+    QVERIFY(GameForm->GameState() == before);
+    QCOMPARE(TGameFixture::Faces(), faces);
+    QCOMPARE(counter.Painted, QStringList());
+}
+
+void TestGameForm::keysGoToTheMessageBoxWhileItIsUp()
+{
+    // While a message box is up, R, F and C belong to it, not to the board.
+    Game->Boxes.Answer({"Type:rfc", "&OK"});
+    RunStep("sq3");
+    QCOMPARE(Game->Boxes.Texts(), QStringList{RollFirst});
+    QCOMPARE(TGameFixture::Prompts(), (QStringList{"Roll Dice", "", "", ""}));
+    QCOMPARE(TGameFixture::Faces(), (QList<int>{1, 1, 1}));
+    QCOMPARE(Game->Boxes.Shown.size(), 1);
+}
+
+void TestGameForm::newGameResetsInPlace()
+{
+    // New Game clears the board off screen and puts the window back where it was.
+    RunStep("roll");
+    RunStep("sq7");
+    RunStep("roll");
+    GameForm->move(GameForm->pos() + QPoint(17, 9));
+    const QPoint where = GameForm->pos();
+
+    RunStep("new");
+
+    QVERIFY(GameForm->isVisible());
+    QCOMPARE(GameForm->pos(), where);
+    QVERIFY(GameForm->GameState() == TGameState{});
+    QCOMPARE(TGameFixture::Owners(), OwnersOf(""));
+    QCOMPARE(TGameFixture::FieldColour(7), GameForm->palette().color(QPalette::Button));
+    QCOMPARE(TGameFixture::Prompts(), (QStringList{"Roll Dice", "", "", ""}));
+    QCOMPARE(TGameFixture::Faces(), (QList<int>{2, 5, 1}));
+    // Red may roll at once, and nothing can be challenged.
+    RunStep("chal");
+    RunStep("roll");
+    QCOMPARE(Game->Boxes.Texts(), QStringList{NoChallenge});
+    QCOMPARE(TGameFixture::Prompts(), (QStringList{Pick, "", "", ""}));
+}
+
+void TestGameForm::paletteChangeRecoloursOnlyFreeSquares()
+{
+    // A dark colour scheme chosen while playing recolours free squares and the
+    // background at once; owned squares keep their player's colour.
+    RunStep("roll");
+    RunStep("sq7");
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Button, QColor(40, 44, 52));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(TGameFixture::FieldColour(8), QColor(40, 44, 52));
+    QCOMPARE(TGameFixture::FieldColour(7), QColor(255, 0, 0));
+    const QImage client = GameForm->centralWidget()->grab().toImage();
+    QCOMPARE(client.pixel(60, 200), QColor(40, 44, 52).rgb());
+    QApplication::setPalette(original);
+}
+
+void TestGameForm::windowPixels()
+{
+    // Spot checks of the drawn window against the layout: a well, a field,
+    // a die's frame and its top corner, a legend colour.
+    const QImage client = GameForm->centralWidget()->grab().toImage();
+    QCOMPARE(client.size(), QSize(426, 379));
+    const QPalette palette = GameForm->palette();
+    // Square 1's panel at (365, 353): bevels, then the field.
+    QCOMPARE(client.pixel(365, 353), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(client.pixel(366, 360), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(client.pixel(380, 368), palette.color(QPalette::Light).rgb());
+    QCOMPARE(client.pixel(379, 360), palette.color(QPalette::Light).rgb());
+    QCOMPARE(client.pixel(367, 355), palette.color(QPalette::Button).rgb());
+    QCOMPARE(client.pixel(378, 366), palette.color(QPalette::Button).rgb());
+    // The left die at (102, 62): its picture's grey frame and the black upper
+    // corner of the top face. The picture's last two columns and rows are cut
+    // off: the die ends with the outline's first column, and the grey frame
+    // shows on the left and top only.
+    QCOMPARE(client.pixel(102, 62), QColor(192, 192, 192).rgb());
+    QCOMPARE(client.pixel(102 + 32, 62 + 2), QColor(0, 0, 0).rgb());
+    QCOMPARE(client.pixel(102 + 62, 62 + 30), QColor(255, 255, 255).rgb());
+    QCOMPARE(client.pixel(102 + 63, 62 + 30), QColor(0, 0, 0).rgb());
+    QCOMPARE(client.pixel(102 + 64, 62 + 30), palette.color(QPalette::Button).rgb());
+    QCOMPARE(client.pixel(102 + 10, 62 + 63), QColor(255, 255, 255).rgb());
+    QCOMPARE(client.pixel(102 + 10, 62 + 64), palette.color(QPalette::Button).rgb());
+
+    RunStep("roll");
+    RunStep("sq19");
+    const QImage claimed = GameForm->centralWidget()->grab().toImage();
+    QCOMPARE(claimed.pixel(46 + 8, 7 + 8), QColor(255, 0, 0).rgb());
+    QCOMPARE(claimed.pixel(46 + 1, 7 + 1), palette.color(QPalette::Dark).rgb());
+}
+
+void TestGameForm::missingFacePictureLeavesTheDie()
+{
+    // A face picture that could not be loaded leaves the die as it was.
+    TDieImage *die = GameForm->Die(1);
+    const QImage before = die->Surface();
+    die->ShowFace(QImage(), 4);
+    QCOMPARE(die->Surface(), before);
+    QCOMPARE(die->Value(), 1);
+}
+
+void TestGameForm::accessibleNames()
+{
+    // Screen readers can name every square, die and prompt without focus.
+    RunStep("roll");
+    RunStep("sq7");
+    QCOMPARE(GameForm->Panel(7)->accessibleName(), QString("Square 7, Red"));
+    QCOMPARE(GameForm->Panel(8)->accessibleName(), QString("Square 8, free"));
+    QCOMPARE(GameForm->Die(1)->accessibleName(), QString("Left die, 2"));
+    QCOMPARE(GameForm->Die(2)->accessibleName(), QString("Middle die, 5"));
+    QCOMPARE(GameForm->Die(3)->accessibleName(), QString("Right die, 1"));
+    QCOMPARE(GameForm->PromptLabel(TPlayer::Green)->accessibleName(), QString("Green: " + Ready));
+    QCOMPARE(GameForm->PromptLabel(TPlayer::Red)->accessibleName(), QString("Red: "));
+}
+
+void TestGameForm::exitClosesTheProgram()
+{
+    // Exit ends the program even with a dialog open.
+    RunStep("roll");
+    RunStep("sq7");
+    RunStep("chal");
+    QVERIFY(GameChallengeForm->isVisible());
+    QTimer::singleShot(0, GameForm->findChild<QAction *>("ExitMenuItem"), &QAction::trigger);
+    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(3); }); // a fuse, should the quit not come
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!GameForm->isVisible());
+}
+
+QTEST_MAIN(TestGameForm)
+#include "tst_gameform.moc"
