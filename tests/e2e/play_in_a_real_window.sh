@@ -1,0 +1,165 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# Plays Tallyroll as a new user would: the real program in a real X window
+# under Xvfb with a window manager, driven by real keys and mouse clicks and
+# checked by the colours on the screen.
+#
+#   play_in_a_real_window.sh <tallyroll> <folder for the screenshot>
+set -euo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# A display of our own, and a window manager so that windows get the keyboard.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+export XDG_RUNTIME_DIR="$work"
+"$program" >"$work/tallyroll.log" 2>&1 &
+game=$!
+pids+=($game)
+
+window_named() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+wait_until() {
+    local what=$1; shift
+    for _ in $(seq 100); do
+        if "$@"; then return 0; fi
+        sleep 0.05
+    done
+    fail "$what"
+}
+no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# The window's absolute place and size (xdotool's own report is off by the
+# window manager's frame).
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+    HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+main=$(window_named '^Tallyroll$')
+geometry "$main"
+[ "$WIDTH" -eq 426 ] || fail "client area is $WIDTH pixels wide, not 426"
+menu=$((HEIGHT - 379))
+[ "$menu" -gt 10 ] && [ "$menu" -lt 40 ] || fail "odd menu bar height $menu"
+left=$X
+top=$((Y + menu))
+
+# The colour at a point of the client area, as #RRGGBB.
+colour_at() {
+    import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}' | head -1
+}
+expect_colour() { # x y colour what
+    wait_until "$4: expected $3 at ($1, $2), saw $(colour_at "$1" "$2")" test "$(colour_at "$1" "$2")" = "$3"
+}
+click_at() {
+    xdotool mousemove "$((left + $1))" "$((top + $2))" click 1
+}
+square_centre() { # square number -> "x y" of its field's centre
+    local n=$1
+    local -a xs=(365 325 285 245 206 166 126 86 46)
+    local -a ys=(326 290 254 217 181 145 109 72 36)
+    if ((n <= 9)); then echo "$((xs[n - 1] + 8)) 361"
+    elif ((n <= 18)); then echo "16 $((ys[n - 10] + 8))"
+    elif ((n <= 27)); then echo "$((xs[27 - n] + 8)) 15"
+    else echo "409 $((ys[36 - n] + 8 + 1))"
+    fi
+}
+answer_message() { # key
+    local box
+    box=$(window_named '^Information$')
+    xdotool windowactivate --sync "$box" key "$1"
+    wait_until "the message box did not close" no_window_named '^Information$'
+}
+
+face=$(colour_at 16 161)
+echo "button face is $face"
+
+# The board as it opens; the screenshot goes into the README.
+expect_colour 134 64 '#000000' "the left die's top corner"
+expect_colour 102 62 '#C0C0C0' "the left die's frame"
+import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 30))+$((X - 1))+$((Y - 29))" "$shots/tallyroll-start.png"
+
+# A click on a square before rolling is refused; a double click shows one box.
+read -r sx sy <<<"$(square_centre 8)"
+xdotool mousemove "$((left + sx))" "$((top + sy))" click --repeat 2 --delay 80 1
+answer_message Return
+expect_colour "$sx" "$sy" "$face" "square 8 after the refused double click"
+
+# Red rolls with the R key and claims square 7 with the mouse.
+xdotool windowactivate --sync "$main" key r
+read -r sx sy <<<"$(square_centre 7)"
+click_at "$sx" "$sy"
+expect_colour "$sx" "$sy" '#FF0000' "square 7 claimed by red"
+
+# Green challenges with Alt+C, names Green with the keyboard and says Yes.
+xdotool key alt+c
+challenge=$(window_named '^Tallyroll: Challenge$')
+xdotool windowactivate --sync "$challenge" key alt+p space Return
+answer_message Return
+expect_colour "$sx" "$sy" '#008000' "square 7 handed to the green challenger"
+wait_until "the challenge dialog did not close" no_window_named '^Tallyroll: Challenge$'
+
+# Green challenges again and fails: Red takes square 7 back with the mouse.
+xdotool windowactivate --sync "$main" key c
+challenge=$(window_named '^Tallyroll: Challenge$')
+xdotool windowactivate --sync "$challenge" key alt+p space Return
+answer_message Escape
+failed=$(window_named '^Game: Challenge Failed$')
+geometry "$failed"
+ok_x=$((X + 144 + 44)); ok_y=$((Y + 104 + 16))
+xdotool mousemove "$ok_x" "$ok_y" click 1
+answer_message Return
+xdotool mousemove "$ok_x" "$ok_y" click 1
+expect_colour "$sx" "$sy" '#FF0000' "square 7 taken back by red"
+wait_until "the failed-challenge dialog did not close" no_window_named '^Game: Challenge Failed$'
+
+# New Game clears the board and leaves the window where it was.
+geometry "$main"
+before="$X,$Y"
+xdotool windowactivate --sync "$main" key alt+n
+sleep 0.5
+main=$(window_named '^Tallyroll$')
+geometry "$main"
+after="$X,$Y"
+[ "$before" = "$after" ] || fail "New Game moved the window: $before, then $after"
+expect_colour "$sx" "$sy" "$face" "square 7 after New Game"
+
+# Exit ends the program with exit code 0.
+xdotool windowactivate --sync "$main" key alt+x
+for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$game" 2>/dev/null; then fail "Exit did not end the program"; fi
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS: played a game in a real window"
