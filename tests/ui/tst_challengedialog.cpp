@@ -68,6 +68,7 @@ private slots:
     void answerActsOnTheClaimAsItStandsThen();
     void challengeAgainOnlyBringsItToTheFront();
     void keyboardOnly();
+    void boardKeysDoNotReachThroughTheDialog();
 
 private:
     std::optional<TGameFixture> Game;
@@ -287,6 +288,17 @@ void TestChallengeDialog::keyboardOnly()
     OpenChallenge();
     QTest::keyClick(GameChallengeForm, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(Game->Boxes.Texts().last(), NotSelected);
+}
+
+void TestChallengeDialog::boardKeysDoNotReachThroughTheDialog()
+{
+    // R, F and C belong to the board only while the board is the active window.
+    OpenChallenge();
+    const TGameState before = GameForm->GameState();
+    QTest::keyClicks(GameChallengeForm, "rf");
+    QTest::keyClick(GameChallengeForm, Qt::Key_R, Qt::AltModifier);
+    QVERIFY(GameForm->GameState() == before);
+    QVERIFY(GameChallengeForm->isVisible());
 }
 
 QTEST_MAIN(TestChallengeDialog)

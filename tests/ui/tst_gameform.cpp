@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <optional>
@@ -107,6 +108,7 @@ private slots:
     void windowPixels();
     void missingFacePictureLeavesTheDie();
     void accessibleNames();
+    void promptLabelsFitTheirText();
     void exitClosesTheProgram();
 
 private:
@@ -131,6 +133,18 @@ void TestGameForm::windowFrame()
     for (QAction *action : GameForm->menuBar()->actions().last()->menu()->actions())
         help << action->text();
     QCOMPARE(help, (QStringList{"&Contents", "&Rules", "&Copyright", "&Ordering"}));
+    // First shown in the middle of the screen.
+    const QPoint offCentre = GameForm->frameGeometry().center() - GameForm->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    // Texts are set in a font with 16-pixel lines, as the layout expects.
+    QCOMPARE(QFontMetrics(GameForm->font()).height(), 16);
+    // The legend is right-aligned on x = 135, in bold.
+    for (const char *legend : {"Label37", "Label38", "Label39", "Label40"}) {
+        auto *label = GameForm->findChild<QLabel *>(legend);
+        QCOMPARE(label->geometry().right() + 1, 135);
+        QVERIFY(label->font().bold());
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
     // No control takes the keyboard focus from the window.
     for (QWidget *child : GameForm->centralWidget()->findChildren<QWidget *>())
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
@@ -365,6 +379,20 @@ void TestGameForm::accessibleNames()
     QCOMPARE(GameForm->Die(3)->accessibleName(), QString("Right die, 1"));
     QCOMPARE(GameForm->PromptLabel(TPlayer::Green)->accessibleName(), QString("Green: " + Ready));
     QCOMPARE(GameForm->PromptLabel(TPlayer::Red)->accessibleName(), QString("Red: "));
+}
+
+void TestGameForm::promptLabelsFitTheirText()
+{
+    // A prompt label grows with its text and shrinks back to 4 x 16 when empty.
+    QLabel *red = GameForm->PromptLabel(TPlayer::Red);
+    QLabel *green = GameForm->PromptLabel(TPlayer::Green);
+    QCOMPARE(green->size(), QSize(4, 16));
+    RunStep("roll");
+    QCOMPARE(red->size(), QSize(red->fontMetrics().horizontalAdvance(Pick), 16));
+    RunStep("fin");
+    QCOMPARE(red->size(), QSize(4, 16));
+    QCOMPARE(green->size(), QSize(green->fontMetrics().horizontalAdvance(Ready), 16));
+    QCOMPARE(red->pos(), QPoint(152, 208));
 }
 
 void TestGameForm::exitClosesTheProgram()

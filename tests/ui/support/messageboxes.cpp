@@ -45,6 +45,8 @@ void TMessageBoxes::Poll()
     if (!box || !box->isVisible() || box->property("answered").toBool())
         return;
     box->setProperty("answered", true);
+    // Answer only once the box has the keyboard, as a player would.
+    (void)QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000);
 
     TBox seen;
     seen.Title = box->windowTitle();
@@ -52,7 +54,7 @@ void TMessageBoxes::Poll()
     seen.InformationIcon = box->icon() == QMessageBox::Information;
     for (QAbstractButton *button : box->buttons()) {
         seen.Buttons << button->text();
-        if (button->hasFocus())
+        if (box->focusWidget() == button)
             seen.FocusedButton = button->text();
     }
     Shown << seen;
