@@ -70,7 +70,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
         Panels.at(static_cast<std::size_t>(n)) = panel;
     }
     Prompts = {Ui->RedLabel, Ui->GreenLabel, Ui->BlueLabel, Ui->YellowLabel};
-    Dice_ = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
+    DiceImages = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
     Ui->DiceImage1->SetRole(QStringLiteral("Left die"));
     Ui->DiceImage2->SetRole(QStringLiteral("Middle die"));
     Ui->DiceImage3->SetRole(QStringLiteral("Right die"));
@@ -98,7 +98,7 @@ TSquarePanel *TGameForm::Panel(int square) const
 
 TDieImage *TGameForm::Die(int index) const
 {
-    return Dice_.at(static_cast<std::size_t>(index));
+    return DiceImages.at(static_cast<std::size_t>(index));
 }
 
 QLabel *TGameForm::PromptLabel(TPlayer player) const

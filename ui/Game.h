@@ -66,5 +66,5 @@ private:
     std::array<QImage, 7> FaceBitmaps; // faces 1..6; element 0 unused
     std::array<TSquarePanel *, SquareCount + 1> Panels{};
     std::array<QLabel *, PlayerCount> Prompts{};
-    std::array<TDieImage *, 4> Dice_{};
+    std::array<TDieImage *, 4> DiceImages{};
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "challenge.h"
 #include "claiming.h"
-#include "turncycle.h"
+#include "rulesfixture.h"
 
 #include <QtTest>
 
@@ -11,13 +11,6 @@
 Q_DECLARE_METATYPE(TPlayer)
 
 namespace {
-
-void Roll(TGameState &state)
-{
-    TDiceRoller dice;
-    dice.Clock = [] { return TClockReading{12, 0, 0, 0}; };
-    QVERIFY(!RollDice(state, dice).Refused);
-}
 
 // Red has rolled and claimed square 7; Green is to move and has not rolled.
 TGameState RedClaimedSeven()

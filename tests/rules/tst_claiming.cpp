@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "claiming.h"
-#include "turncycle.h"
+#include "rulesfixture.h"
 
 #include <QtTest>
 
@@ -10,24 +10,12 @@ Q_DECLARE_METATYPE(TClaimResult)
 
 namespace {
 
-TDiceRoller FixedDice()
-{
-    TDiceRoller dice;
-    dice.Clock = [] { return TClockReading{12, 0, 0, 0}; };
-    return dice;
-}
-
 // `player` to move, one turn having ended already, and rolled when `rolled`.
 TGameState TurnOf(TPlayer player, bool rolled)
 {
-    TGameState state;
-    do
-        FinishTurn(state);
-    while (state.CurrentPlayer != player);
-    if (rolled) {
-        TDiceRoller dice = FixedDice();
-        RollDice(state, dice);
-    }
+    TGameState state = TurnOf(player);
+    if (rolled)
+        Roll(state);
     return state;
 }
 

@@ -1,30 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "claiming.h"
-#include "turncycle.h"
+#include "rulesfixture.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TPlayer)
 
 namespace {
-
-TDiceRoller FixedDice()
-{
-    TDiceRoller dice;
-    dice.Clock = [] { return TClockReading{10, 30, 15, 50}; };
-    return dice;
-}
-
-// A game in which `player` is to move and at least one turn has ended.
-TGameState TurnOf(TPlayer player)
-{
-    TGameState state;
-    FinishTurn(state);
-    while (state.CurrentPlayer != player)
-        FinishTurn(state);
-    return state;
-}
 
 QStringList PromptsOf(const TGameState &state)
 {
@@ -89,7 +72,7 @@ void TestTurnCycle::rollAndFinishSetThePrompts()
     const TRollOutcome roll = RollDice(state, dice);
     QVERIFY(!roll.Refused);
     QVERIFY(roll.Message.empty());
-    QCOMPARE(roll.Roll, (TDiceRoll{2, 1, 3}));
+    QCOMPARE(roll.Roll, (TDiceRoll{2, 5, 1}));
     QVERIFY(state.Rolled);
     QCOMPARE(state.CurrentPlayer, current);
     QCOMPARE(PromptsOf(state), afterRoll);
