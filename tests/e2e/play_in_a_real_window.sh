@@ -152,6 +152,22 @@ after="$X,$Y"
 [ "$before" = "$after" ] || fail "New Game moved the window: $before, then $after"
 expect_colour "$sx" "$sy" "$face" "square 7 after New Game"
 
+# New Game while a challenge is being settled leaves the dialog open; Esc
+# then closes it.
+xdotool key r
+read -r fx fy <<<"$(square_centre 5)"
+click_at "$fx" "$fy"
+expect_colour "$fx" "$fy" '#FF0000' "square 5 claimed by red"
+xdotool windowactivate --sync "$main" key c
+challenge=$(window_named '^Tallyroll: Challenge$')
+xdotool windowactivate --sync "$main" key alt+n
+sleep 0.5
+main=$(window_named '^Tallyroll$')
+xdotool search --onlyvisible --name '^Tallyroll: Challenge$' >/dev/null || fail "New Game closed the challenge dialog"
+expect_colour "$fx" "$fy" "$face" "square 5 after New Game"
+xdotool windowactivate --sync "$challenge" key Escape
+wait_until "Esc did not close the challenge dialog" no_window_named '^Tallyroll: Challenge$'
+
 # Exit ends the program with exit code 0.
 xdotool windowactivate --sync "$main" key alt+x
 for _ in $(seq 100); do

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <optional>
@@ -107,6 +108,15 @@ void TestChallengeDialog::contentsAtOpening()
     QVERIFY(!red->isChecked() && !blue->isChecked() && !yellow->isChecked());
     QCOMPARE(QApplication::focusWidget(), DialogButton("CancelBitBtn"));
     QVERIFY(GameForm->isEnabled());
+    // First opened in the middle of the screen; later openings keep the place.
+    const QPoint offCentre =
+        GameChallengeForm->frameGeometry().center() - GameChallengeForm->screen()->availableGeometry().center();
+    QVERIFY(offCentre.manhattanLength() <= 2);
+    GameChallengeForm->move(GameChallengeForm->pos() + QPoint(30, 20));
+    const QPoint moved = GameChallengeForm->pos();
+    QTest::keyClick(GameChallengeForm, Qt::Key_Escape);
+    OpenChallenge();
+    QCOMPARE(GameChallengeForm->pos(), moved);
 }
 
 void TestChallengeDialog::dismissWithoutEffect_data()

@@ -20,7 +20,8 @@ namespace {
 
 // Runs one step of a script: "roll", "fin", "chal" click a button; "dblroll",
 // "dblfin" double-click one; "sq7" and "dbl7" click or double-click square 7;
-// "key:r", "key:alt+f", "key:shift+c" press keys on the main window; "new"
+// "slip7" presses on square 7 and releases off it; "key:r", "key:alt+f",
+// "key:shift+c" press keys on the main window; "new"
 // chooses New Game.
 void RunStep(const QString &step)
 {
@@ -34,6 +35,11 @@ void RunStep(const QString &step)
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseDClick(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
+    } else if (step.startsWith("slip")) {
+        // Pressed on the square, released off it: no click.
+        QWidget *panel = GameForm->Panel(step.mid(4).toInt());
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(30, 8));
     } else if (step.startsWith("sq")) {
         TGameFixture::ClickSquare(step.mid(2).toInt());
     } else if (step.startsWith("dbl")) {
@@ -174,6 +180,8 @@ void TestGameForm::playScripts_data()
                                             << "7:1 36:2" << QStringList{"", "", Ready, ""} << noon;
     QTest::newRow("first and last squares") << "roll sq1 roll sq36" << QStringList() << "1:1 36:2"
                                             << QStringList{"", "", Ready, ""} << noon;
+    QTest::newRow("released off the square") << "roll slip9" << QStringList() << ""
+                                             << QStringList{Pick, "", "", ""} << noon;
     QTest::newRow("double click claims once") << "roll dbl9" << QStringList() << "9:1"
                                               << QStringList{"", Ready, "", ""} << noon;
     QTest::newRow("double click before rolling") << "dbl9" << QStringList{RollFirst} << ""
