@@ -115,6 +115,10 @@ void TestChallengeDialog::contentsAtOpening()
     GameChallengeForm->move(GameChallengeForm->pos() + QPoint(30, 20));
     const QPoint moved = GameChallengeForm->pos();
     QTest::keyClick(GameChallengeForm, Qt::Key_Escape);
+    // The offscreen platform, unlike a desktop, activates nothing after a
+    // window closes; give the board the keyboard as the desktop would.
+    GameForm->activateWindow();
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
     OpenChallenge();
     QCOMPARE(GameChallengeForm->pos(), moved);
 }
