@@ -27,7 +27,7 @@ TClockReading ReadLocalClock()
 std::uint32_t PackedClockSeed(const TClockReading &reading)
 {
     return (static_cast<std::uint32_t>(reading.Second) << 24) | (static_cast<std::uint32_t>(reading.Hundredths) << 16)
-        | (static_cast<std::uint32_t>(reading.Hour) << 8) | static_cast<std::uint32_t>(reading.Minute);
+           | (static_cast<std::uint32_t>(reading.Hour) << 8) | static_cast<std::uint32_t>(reading.Minute);
 }
 
 void TDiceRoller::SeedFromClock()

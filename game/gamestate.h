@@ -10,7 +10,10 @@
 inline constexpr int SquareCount = 36;
 
 // A square number names a square, 1..36; 0 stands for no square.
-constexpr bool IsSquareNumber(int n) { return n >= 1 && n <= SquareCount; }
+constexpr bool IsSquareNumber(int n)
+{
+    return n >= 1 && n <= SquareCount;
+}
 
 // The owners of squares 1..36, indexed by square number.
 class TSquareOwners {

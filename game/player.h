@@ -52,7 +52,16 @@ TSquareColour OwnerColour(TOwnerCode code);
 TPlayer NextPlayer(TPlayer p);
 TPlayer PreviousPlayer(TPlayer p);
 
-constexpr TOwnerCode OwnerCodeOf(TPlayer p) { return static_cast<TOwnerCode>(static_cast<int>(p) + 1); }
+constexpr TOwnerCode OwnerCodeOf(TPlayer p)
+{
+    return static_cast<TOwnerCode>(static_cast<int>(p) + 1);
+}
 // The player of owner code 1..4.
-constexpr TPlayer PlayerOfOwnerCode(TOwnerCode code) { return static_cast<TPlayer>(code - 1); }
-constexpr int PlayerIndex(TPlayer p) { return static_cast<int>(p); }
+constexpr TPlayer PlayerOfOwnerCode(TOwnerCode code)
+{
+    return static_cast<TPlayer>(code - 1);
+}
+constexpr int PlayerIndex(TPlayer p)
+{
+    return static_cast<int>(p);
+}

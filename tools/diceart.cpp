@@ -15,9 +15,18 @@ struct TPoint {
     double Y;
 };
 
-TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
-TPoint operator-(TPoint a, TPoint b) { return {a.X - b.X, a.Y - b.Y}; }
-TPoint operator*(double k, TPoint a) { return {k * a.X, k * a.Y}; }
+TPoint operator+(TPoint a, TPoint b)
+{
+    return {a.X + b.X, a.Y + b.Y};
+}
+TPoint operator-(TPoint a, TPoint b)
+{
+    return {a.X - b.X, a.Y - b.Y};
+}
+TPoint operator*(double k, TPoint a)
+{
+    return {k * a.X, k * a.Y};
+}
 
 // The die's corners in picture coordinates, where pixel (x, y) covers the
 // unit square from (x, y): the top face's upper corner at the middle of the
@@ -70,13 +79,20 @@ std::vector<TPoint> PipLayout(int value)
 {
     const double a = 0.25, m = 0.5, b = 0.75;
     switch (value) {
-    case 0: return {};
-    case 1: return {{m, m}};
-    case 2: return {{a, a}, {b, b}};
-    case 3: return {{a, a}, {m, m}, {b, b}};
-    case 4: return {{a, a}, {b, a}, {a, b}, {b, b}};
-    case 5: return {{a, a}, {b, a}, {m, m}, {a, b}, {b, b}};
-    default: return {{a, a}, {a, m}, {a, b}, {b, a}, {b, m}, {b, b}};
+    case 0:
+        return {};
+    case 1:
+        return {{m, m}};
+    case 2:
+        return {{a, a}, {b, b}};
+    case 3:
+        return {{a, a}, {m, m}, {b, b}};
+    case 4:
+        return {{a, a}, {b, a}, {a, b}, {b, b}};
+    case 5:
+        return {{a, a}, {b, a}, {m, m}, {a, b}, {b, b}};
+    default:
+        return {{a, a}, {a, m}, {a, b}, {b, a}, {b, m}, {b, b}};
     }
 }
 

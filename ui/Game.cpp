@@ -20,14 +20,12 @@
 namespace {
 
 const char *const PanelNames[SquareCount] = {
-    "OnePanel",         "TwoPanel",        "ThreePanel",        "FourPanel",        "FivePanel",
-    "SixPanel",         "SevenPanel",      "EightPanel",        "NinePanel",        "TenPanel",
-    "ElevenPanel",      "TwelvePanel",     "ThirteenPanel",     "FourteenPanel",    "FifteenPanel",
-    "SixteenPanel",     "SeventeenPanel",  "EighteenPanel",     "NineteenPanel",    "TwentyPanel",
-    "TwentyOnePanel",   "TwentyTwoPanel",  "TwentyThreePanel",  "TwentyFourPanel",  "TwentyFivePanel",
-    "TwentySixPanel",   "TwentySevenPanel", "TwentyEightPanel", "TwentyNinePanel",  "ThirtyPanel",
-    "ThirtyOnePanel",   "ThirtyTwoPanel",  "ThirtyThreePanel",  "ThirtyFourPanel",  "ThirtyFivePanel",
-    "ThirtySixPanel",
+    "OnePanel",        "TwoPanel",       "ThreePanel",       "FourPanel",        "FivePanel",        "SixPanel",
+    "SevenPanel",      "EightPanel",     "NinePanel",        "TenPanel",         "ElevenPanel",      "TwelvePanel",
+    "ThirteenPanel",   "FourteenPanel",  "FifteenPanel",     "SixteenPanel",     "SeventeenPanel",   "EighteenPanel",
+    "NineteenPanel",   "TwentyPanel",    "TwentyOnePanel",   "TwentyTwoPanel",   "TwentyThreePanel", "TwentyFourPanel",
+    "TwentyFivePanel", "TwentySixPanel", "TwentySevenPanel", "TwentyEightPanel", "TwentyNinePanel",  "ThirtyPanel",
+    "ThirtyOnePanel",  "ThirtyTwoPanel", "ThirtyThreePanel", "ThirtyFourPanel",  "ThirtyFivePanel",  "ThirtySixPanel",
 };
 
 // The legend labels are right-aligned on this x.

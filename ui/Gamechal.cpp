@@ -42,7 +42,7 @@ void TGameChallengeForm::FormShow()
     const TGameState &state = GameForm->GameState();
     Ui->PlayerRadioGroup->Clear();
     const QString prompt = QString::fromStdString(PlayerName(state.LastChooser)) + QStringLiteral(" choose ")
-        + QString::number(state.LastChoice) + QStringLiteral("; challenge it?");
+                           + QString::number(state.LastChoice) + QStringLiteral("; challenge it?");
     const std::array<TPlayer, 3> candidates = ChallengeCandidates(state);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         ListedNames.at(i) = PlayerName(candidates.at(i));

@@ -82,7 +82,7 @@ void TSquarePanel::changeEvent(QEvent *event)
 
 void TSquarePanel::UpdateAccessibleName(TOwnerCode owner)
 {
-    const QString whose = owner == FreeSquare ? QStringLiteral("free")
-                                              : QString::fromStdString(PlayerName(PlayerOfOwnerCode(owner)));
+    const QString whose =
+        owner == FreeSquare ? QStringLiteral("free") : QString::fromStdString(PlayerName(PlayerOfOwnerCode(owner)));
     setAccessibleName(QStringLiteral("Square %1, %2").arg(Number).arg(whose));
 }

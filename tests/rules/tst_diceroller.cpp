@@ -32,9 +32,8 @@ void TestDiceRoller::rollFollowsTheClockExactly_data()
     QTest::newRow("10:30:15.50") << TClockReading{10, 30, 15, 50} << 254937630u
                                  << QList<quint32>{1512155799u, 727068916u, 1905050821u} << QList<int>{2, 1, 3}
                                  << QList<int>{2, 1, 3};
-    QTest::newRow("noon") << TClockReading{12, 0, 0, 0} << 3072u
-                          << QList<quint32>{1714437121u, 3320426502u, 209946655u} << QList<int>{2, 5, 0}
-                          << QList<int>{2, 5, 1};
+    QTest::newRow("noon") << TClockReading{12, 0, 0, 0} << 3072u << QList<quint32>{1714437121u, 3320426502u, 209946655u}
+                          << QList<int>{2, 5, 0} << QList<int>{2, 5, 1};
 }
 
 void TestDiceRoller::rollFollowsTheClockExactly()

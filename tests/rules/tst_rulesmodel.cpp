@@ -44,9 +44,10 @@ QString BrokenInvariant(const TModel &model, const TGameState &before, bool newG
         if (!newGame && s.Owners[n] == FreeSquare && before.Owners[n] != FreeSquare)
             return QString("square %1 became free").arg(n);
         const TSquareColour colour = OwnerColour(s.Owners[n]);
-        const bool colourMatches = s.Owners[n] == FreeSquare
-            ? colour.IsButtonFace
-            : !colour.IsButtonFace && colour.Rgb == PlayerColour(PlayerOfOwnerCode(s.Owners[n]));
+        const bool colourMatches =
+            s.Owners[n] == FreeSquare
+                ? colour.IsButtonFace
+                : !colour.IsButtonFace && colour.Rgb == PlayerColour(PlayerOfOwnerCode(s.Owners[n]));
         if (!colourMatches)
             return QString("square %1 has the wrong colour").arg(n);
     }
@@ -155,12 +156,14 @@ void TestRulesModel::randomPlayKeepsTheInvariants()
         for (int step = 0; step < 500; ++step) {
             const TGameState before = model.State;
             const TStep done = RandomStep(model, random);
-            const QString broken = done.Fault.isEmpty()
-                ? BrokenInvariant(model, before, done.Action == "new game")
-                : done.Fault;
+            const QString broken =
+                done.Fault.isEmpty() ? BrokenInvariant(model, before, done.Action == "new game") : done.Fault;
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QString("seed %1, game %2, step %3 (%4): %5")
-                                     .arg(seed).arg(game).arg(step).arg(done.Action, broken)));
+                                     .arg(seed)
+                                     .arg(game)
+                                     .arg(step)
+                                     .arg(done.Action, broken)));
         }
     }
 }

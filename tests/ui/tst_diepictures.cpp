@@ -28,8 +28,7 @@ int CountEnclosedBlackGroups(const QImage &image, const std::function<bool(int, 
                 enclosed &= inside(p.x(), p.y());
                 for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint q = p + d;
-                    if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
-                        || image.pixel(q) != Black)
+                    if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()] || image.pixel(q) != Black)
                         continue;
                     seen[q.y() * image.width() + q.x()] = true;
                     todo << q;

@@ -117,10 +117,10 @@ void TestFailedChallengeDialog::contentsAtOpening_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("Blue challenged Red") << TPlayer::Red << TPlayer::Blue
-                                         << "&Red, select a number to take from Blue." << QColor(255, 0, 0);
-    QTest::newRow("Green challenged Yellow") << TPlayer::Yellow << TPlayer::Green
-                                             << "&Yellow, select a number to take from Green." << QColor(255, 255, 0);
+    QTest::newRow("Blue challenged Red") << TPlayer::Red << TPlayer::Blue << "&Red, select a number to take from Blue."
+                                         << QColor(255, 0, 0);
+    QTest::newRow("Green challenged Yellow")
+        << TPlayer::Yellow << TPlayer::Green << "&Yellow, select a number to take from Green." << QColor(255, 255, 0);
 }
 
 void TestFailedChallengeDialog::contentsAtOpening()
@@ -219,31 +219,73 @@ void TestFailedChallengeDialog::typedNumbers_data()
 {
     QTest::addColumn<bool>("checkedBefore"); // "4" was checked by leaving the box
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("press");      // "click" OK, or "enter"
-    QTest::addColumn<QString>("outcome");    // "took N", "refused", "closed"
+    QTest::addColumn<QString>("press");   // "click" OK, or "enter"
+    QTest::addColumn<QString>("outcome"); // "took N", "refused", "closed"
 
     // Blue owns 1, 4, 12 and 30; Red owns 7.
-    QTest::newRow("one of the squares") << false << "12" << "click" << "took 12";
-    QTest::newRow("blanks before") << false << "  12" << "click" << "took 12";
-    QTest::newRow("plus sign") << false << "+12" << "click" << "took 12";
-    QTest::newRow("the taker's own square") << false << "7" << "click" << "refused";
-    QTest::newRow("a free square") << false << "20" << "click" << "refused";
-    QTest::newRow("99, nothing checked") << false << "99" << "click" << "refused";
-    QTest::newRow("abc, nothing checked") << false << "abc" << "click" << "refused";
-    QTest::newRow("empty, nothing checked") << false << "" << "click" << "refused";
-    QTest::newRow("65537, nothing checked") << false << "65537" << "click" << "refused";
-    QTest::newRow("4294967297, nothing checked") << false << "4294967297" << "click" << "refused";
-    QTest::newRow("-3, nothing checked") << false << "-3" << "click" << "refused";
-    QTest::newRow("7 after a check") << true << "7" << "click" << "refused";
-    QTest::newRow("99 after a check") << true << "99" << "click" << "refused";
-    QTest::newRow("abc after a check") << true << "abc" << "click" << "closed";
-    QTest::newRow("empty after a check") << true << "" << "click" << "closed";
-    QTest::newRow("65537 after a check, sent with Enter") << true << "65537" << "enter" << "refused";
-    QTest::newRow("4294967297 after a check, sent with Enter") << true << "4294967297" << "enter" << "refused";
-    QTest::newRow("-3 after a check, sent with Enter") << true << "-3" << "enter" << "refused";
-    QTest::newRow("7 after a check, sent with Enter") << true << "7" << "enter" << "refused";
-    QTest::newRow("30 after a check, sent with Enter") << true << "30" << "enter" << "took 30";
-    QTest::newRow("abc after a check, sent with Enter") << true << "abc" << "enter" << "closed";
+    QTest::newRow("one of the squares") << false << "12"
+                                        << "click"
+                                        << "took 12";
+    QTest::newRow("blanks before") << false << "  12"
+                                   << "click"
+                                   << "took 12";
+    QTest::newRow("plus sign") << false << "+12"
+                               << "click"
+                               << "took 12";
+    QTest::newRow("the taker's own square") << false << "7"
+                                            << "click"
+                                            << "refused";
+    QTest::newRow("a free square") << false << "20"
+                                   << "click"
+                                   << "refused";
+    QTest::newRow("99, nothing checked") << false << "99"
+                                         << "click"
+                                         << "refused";
+    QTest::newRow("abc, nothing checked") << false << "abc"
+                                          << "click"
+                                          << "refused";
+    QTest::newRow("empty, nothing checked") << false << ""
+                                            << "click"
+                                            << "refused";
+    QTest::newRow("65537, nothing checked") << false << "65537"
+                                            << "click"
+                                            << "refused";
+    QTest::newRow("4294967297, nothing checked") << false << "4294967297"
+                                                 << "click"
+                                                 << "refused";
+    QTest::newRow("-3, nothing checked") << false << "-3"
+                                         << "click"
+                                         << "refused";
+    QTest::newRow("7 after a check") << true << "7"
+                                     << "click"
+                                     << "refused";
+    QTest::newRow("99 after a check") << true << "99"
+                                      << "click"
+                                      << "refused";
+    QTest::newRow("abc after a check") << true << "abc"
+                                       << "click"
+                                       << "closed";
+    QTest::newRow("empty after a check") << true << ""
+                                         << "click"
+                                         << "closed";
+    QTest::newRow("65537 after a check, sent with Enter") << true << "65537"
+                                                          << "enter"
+                                                          << "refused";
+    QTest::newRow("4294967297 after a check, sent with Enter") << true << "4294967297"
+                                                               << "enter"
+                                                               << "refused";
+    QTest::newRow("-3 after a check, sent with Enter") << true << "-3"
+                                                       << "enter"
+                                                       << "refused";
+    QTest::newRow("7 after a check, sent with Enter") << true << "7"
+                                                      << "enter"
+                                                      << "refused";
+    QTest::newRow("30 after a check, sent with Enter") << true << "30"
+                                                       << "enter"
+                                                       << "took 30";
+    QTest::newRow("abc after a check, sent with Enter") << true << "abc"
+                                                        << "enter"
+                                                        << "closed";
 }
 
 void TestFailedChallengeDialog::typedNumbers()

@@ -25,9 +25,8 @@ namespace {
 // chooses New Game.
 void RunStep(const QString &step)
 {
-    static const QHash<QString, const char *> buttons{{"roll", "RollDiceSpeedButton"},
-                                                      {"fin", "FinishedSpeedButton"},
-                                                      {"chal", "ChallengeSpeedButton"}};
+    static const QHash<QString, const char *> buttons{
+        {"roll", "RollDiceSpeedButton"}, {"fin", "FinishedSpeedButton"}, {"chal", "ChallengeSpeedButton"}};
     if (buttons.contains(step)) {
         TGameFixture::ClickButton(buttons.value(step));
     } else if (step.startsWith("dbl") && buttons.contains(step.mid(3))) {
@@ -167,52 +166,50 @@ void TestGameForm::playScripts_data()
     const QList<int> ones{1, 1, 1}, noon{2, 5, 1};
     QTest::newRow("at creation") << "" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << ones;
     QTest::newRow("roll") << "roll" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
-    QTest::newRow("roll twice") << "roll roll" << QStringList{RollTwice} << "" << QStringList{Pick, "", "", ""}
-                                << noon;
-    QTest::newRow("square before rolling") << "sq7" << QStringList{RollFirst} << ""
-                                           << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("roll twice") << "roll roll" << QStringList{RollTwice} << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("square before rolling")
+        << "sq7" << QStringList{RollFirst} << "" << QStringList{"Roll Dice", "", "", ""} << ones;
     QTest::newRow("claim") << "roll sq7" << QStringList() << "7:1" << QStringList{"", Ready, "", ""} << noon;
-    QTest::newRow("claim after the turn passed") << "roll sq7 sq8" << QStringList{RollFirst} << "7:1"
-                                                 << QStringList{"", Ready, "", ""} << noon;
+    QTest::newRow("claim after the turn passed")
+        << "roll sq7 sq8" << QStringList{RollFirst} << "7:1" << QStringList{"", Ready, "", ""} << noon;
     QTest::newRow("taken square") << "roll sq7 roll sq7" << QStringList{"Already taken by red."} << "7:1"
                                   << QStringList{"", Pick, "", ""} << noon;
     QTest::newRow("taken, then a free one") << "roll sq7 roll sq7 sq36" << QStringList{"Already taken by red."}
                                             << "7:1 36:2" << QStringList{"", "", Ready, ""} << noon;
-    QTest::newRow("first and last squares") << "roll sq1 roll sq36" << QStringList() << "1:1 36:2"
-                                            << QStringList{"", "", Ready, ""} << noon;
-    QTest::newRow("released off the square") << "roll slip9" << QStringList() << ""
-                                             << QStringList{Pick, "", "", ""} << noon;
-    QTest::newRow("double click claims once") << "roll dbl9" << QStringList() << "9:1"
-                                              << QStringList{"", Ready, "", ""} << noon;
-    QTest::newRow("double click before rolling") << "dbl9" << QStringList{RollFirst} << ""
-                                                 << QStringList{"Roll Dice", "", "", ""} << ones;
-    QTest::newRow("double click on Roll Dice") << "dblroll" << QStringList{RollTwice} << ""
-                                               << QStringList{Pick, "", "", ""} << noon;
-    QTest::newRow("double click on Finished") << "dblfin" << QStringList() << ""
-                                              << QStringList{"", "", Ready, ""} << ones;
+    QTest::newRow("first and last squares")
+        << "roll sq1 roll sq36" << QStringList() << "1:1 36:2" << QStringList{"", "", Ready, ""} << noon;
+    QTest::newRow("released off the square")
+        << "roll slip9" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("double click claims once")
+        << "roll dbl9" << QStringList() << "9:1" << QStringList{"", Ready, "", ""} << noon;
+    QTest::newRow("double click before rolling")
+        << "dbl9" << QStringList{RollFirst} << "" << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("double click on Roll Dice")
+        << "dblroll" << QStringList{RollTwice} << "" << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("double click on Finished")
+        << "dblfin" << QStringList() << "" << QStringList{"", "", Ready, ""} << ones;
     QTest::newRow("four finishes") << "fin fin fin fin" << QStringList() << "" << QStringList{Ready, "", "", ""}
                                    << ones;
-    QTest::newRow("challenge at the start") << "chal" << QStringList{NoChallenge} << ""
-                                            << QStringList{"Roll Dice", "", "", ""} << ones;
-    QTest::newRow("challenge after rolling") << "roll sq7 roll chal" << QStringList{NoChallenge} << "7:1"
-                                             << QStringList{"", Pick, "", ""} << noon;
-    QTest::newRow("challenge after a turn without claim") << "roll sq7 roll fin chal" << QStringList{NoChallenge}
-                                                          << "7:1" << QStringList{"", "", Ready, ""} << noon;
+    QTest::newRow("challenge at the start")
+        << "chal" << QStringList{NoChallenge} << "" << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("challenge after rolling")
+        << "roll sq7 roll chal" << QStringList{NoChallenge} << "7:1" << QStringList{"", Pick, "", ""} << noon;
+    QTest::newRow("challenge after a turn without claim")
+        << "roll sq7 roll fin chal" << QStringList{NoChallenge} << "7:1" << QStringList{"", "", Ready, ""} << noon;
     QTest::newRow("key r") << "key:r" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
     QTest::newRow("key Shift+R") << "key:shift+r" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
     QTest::newRow("key Alt+R") << "key:alt+r" << QStringList() << "" << QStringList{Pick, "", "", ""} << noon;
-    QTest::newRow("key Alt+Shift+R") << "key:alt+shift+r" << QStringList() << ""
-                                     << QStringList{Pick, "", "", ""} << noon;
+    QTest::newRow("key Alt+Shift+R") << "key:alt+shift+r" << QStringList() << "" << QStringList{Pick, "", "", ""}
+                                     << noon;
     QTest::newRow("key f") << "key:f" << QStringList() << "" << QStringList{"", Ready, "", ""} << ones;
     QTest::newRow("key Alt+F") << "key:alt+f" << QStringList() << "" << QStringList{"", Ready, "", ""} << ones;
-    QTest::newRow("key c") << "key:c" << QStringList{NoChallenge} << "" << QStringList{"Roll Dice", "", "", ""}
-                           << ones;
-    QTest::newRow("key Alt+C") << "key:alt+c" << QStringList{NoChallenge} << ""
-                               << QStringList{"Roll Dice", "", "", ""} << ones;
-    QTest::newRow("other keys do nothing") << "key:x key:ctrl+r key:1" << QStringList() << ""
-                                           << QStringList{"Roll Dice", "", "", ""} << ones;
-    QTest::newRow("new game keeps the dice") << "roll sq7 new" << QStringList() << ""
-                                             << QStringList{"Roll Dice", "", "", ""} << noon;
+    QTest::newRow("key c") << "key:c" << QStringList{NoChallenge} << "" << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("key Alt+C") << "key:alt+c" << QStringList{NoChallenge} << "" << QStringList{"Roll Dice", "", "", ""}
+                               << ones;
+    QTest::newRow("other keys do nothing")
+        << "key:x key:ctrl+r key:1" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << ones;
+    QTest::newRow("new game keeps the dice")
+        << "roll sq7 new" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << noon;
 }
 
 void TestGameForm::playScripts()
@@ -251,9 +248,12 @@ void TestGameForm::refusalsRedrawNothing_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("refused");
 
-    QTest::newRow("second roll") << "roll" << "roll";
-    QTest::newRow("square before rolling") << "" << "sq5";
-    QTest::newRow("challenge") << "" << "chal";
+    QTest::newRow("second roll") << "roll"
+                                 << "roll";
+    QTest::newRow("square before rolling") << ""
+                                           << "sq5";
+    QTest::newRow("challenge") << ""
+                               << "chal";
 }
 
 void TestGameForm::refusalsRedrawNothing()

@@ -11,8 +11,8 @@ namespace {
 
 QMessageBox *NewBox(QWidget *parent, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
-                                QMessageBox::NoButton, parent);
+    auto *box =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     return box;

@@ -78,7 +78,6 @@ void TRadioGroup::Arrange()
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        Item(i)->setGeometry(Margin + column * columnWidth, CaptionHeight + row * rowHeight,
-                             columnWidth, rowHeight);
+        Item(i)->setGeometry(Margin + column * columnWidth, CaptionHeight + row * rowHeight, columnWidth, rowHeight);
     }
 }
