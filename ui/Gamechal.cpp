@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "ui_Gamechal.h"
 
+#include <QRadioButton>
 #include <QShowEvent>
 
 TGameChallengeForm::TGameChallengeForm(QWidget *parent)
@@ -48,6 +49,10 @@ void TGameChallengeForm::FormShow()
         ListedNames.at(i) = PlayerName(candidates.at(i));
         Ui->PlayerRadioGroup->AddItem(QString::fromStdString(ListedNames.at(i)));
     }
+    // The names are made afresh at each opening; keep them first in the tab
+    // order, before Cancel and OK.
+    QWidget::setTabOrder(Ui->PlayerRadioGroup->Item(Ui->PlayerRadioGroup->Count() - 1), Ui->CancelBitBtn);
+    QWidget::setTabOrder(Ui->CancelBitBtn, Ui->OKBitBtn);
     Ui->Label1->setText(prompt);
     Ui->CancelBitBtn->setFocus();
 }

@@ -107,6 +107,11 @@ void TestChallengeDialog::contentsAtOpening()
     QCOMPARE(yellow->y(), red->y());
     QVERIFY(!red->isChecked() && !blue->isChecked() && !yellow->isChecked());
     QCOMPARE(QApplication::focusWidget(), DialogButton("CancelBitBtn"));
+    // Tab goes on to OK, then into the list of players.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), DialogButton("OKBitBtn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), red);
     QVERIFY(GameForm->isEnabled());
     // First opened in the middle of the screen; later openings keep the place.
     const QPoint offCentre =
