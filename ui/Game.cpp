@@ -59,6 +59,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     Ui->ClientArea->setBackgroundRole(QPalette::Button);
     Ui->ClientArea->setAutoFillBackground(true);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // No control takes the focus: the window keeps it and reads R, F and C itself.
     setFocusPolicy(Qt::StrongFocus);
 
     for (int n = 1; n <= SquareCount; ++n) {
@@ -67,7 +68,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
         connect(panel, &TSquarePanel::clicked, this, [this, n] { SquareClick(n); });
         Panels.at(static_cast<std::size_t>(n)) = panel;
     }
-    Prompts = {Ui->RedLabel, Ui->GreenLabel, Ui->BlueLabel, Ui->YellowLabel};
+    PromptLabels = {Ui->RedLabel, Ui->GreenLabel, Ui->BlueLabel, Ui->YellowLabel};
     DiceImages = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
     Ui->DiceImage1->SetRole(QStringLiteral("Left die"));
     Ui->DiceImage2->SetRole(QStringLiteral("Middle die"));
@@ -101,7 +102,7 @@ TDieImage *TGameForm::Die(int index) const
 
 QLabel *TGameForm::PromptLabel(TPlayer player) const
 {
-    return Prompts.at(static_cast<std::size_t>(PlayerIndex(player)));
+    return PromptLabels.at(static_cast<std::size_t>(PlayerIndex(player)));
 }
 
 void TGameForm::ShowSquareOwner(int square)

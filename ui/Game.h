@@ -65,6 +65,6 @@ private:
     TDiceRoller Dice;
     std::array<QImage, 7> FaceBitmaps; // faces 1..6; element 0 unused
     std::array<TSquarePanel *, SquareCount + 1> Panels{};
-    std::array<QLabel *, PlayerCount> Prompts{};
+    std::array<QLabel *, PlayerCount> PromptLabels{};
     std::array<TDieImage *, 4> DiceImages{};
 };
