@@ -17,11 +17,8 @@ TGameChallengeForm::TGameChallengeForm(QWidget *parent)
     : QDialog(parent), Ui(std::make_unique<Ui::TGameChallengeForm>())
 {
     Ui->setupUi(this);
-    // A fixed dialog border with no title-bar buttons and no system menu.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(FormFont());
-    setFixedSize(size());
-    setBackgroundRole(QPalette::Button);
+    // No title-bar buttons and no system menu: the dialog closes through its buttons.
+    SetUpFixedDialog(this, false);
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::OKBitBtnClick);
     connect(Ui->CancelBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::CancelBitBtnClick);
 }

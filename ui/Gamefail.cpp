@@ -20,12 +20,8 @@ TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
     : QDialog(parent), Ui(std::make_unique<Ui::TGameFailedChallengeForm>())
 {
     Ui->setupUi(this);
-    // A fixed dialog border with a system menu whose Close acts as Cancel.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(FormFont());
-    setFixedSize(size());
-    setBackgroundRole(QPalette::Button);
+    // A system menu whose Close acts as Cancel.
+    SetUpFixedDialog(this, true);
     // Typed text is read as it stands; it never joins the list.
     Ui->NumberComboBox->setCompleter(nullptr);
     Ui->NumberComboBox->installEventFilter(this);
@@ -37,6 +33,7 @@ TGameFailedChallengeForm::~TGameFailedChallengeForm() = default;
 
 void TGameFailedChallengeForm::showEvent(QShowEvent *event)
 {
+    // Only a show by the program rebuilds the contents, not a restore by the desktop.
     if (!event->spontaneous()) {
         FormShow();
         CentreOnFirstShow(this);

@@ -33,6 +33,17 @@ QFont FormFont()
     return plain;
 }
 
+void SetUpFixedDialog(QWidget *dialog, bool systemMenu)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    dialog->setWindowFlags(flags);
+    dialog->setFont(FormFont());
+    dialog->setFixedSize(dialog->size());
+    dialog->setBackgroundRole(QPalette::Button);
+}
+
 void CentreOnFirstShow(QWidget *window)
 {
     if (window->property(CentredProperty).toBool())

@@ -11,6 +11,12 @@ class QWidget;
 // that texts fit the stored layouts.
 QFont FormFont();
 
+// Gives a dialog built from its stored layout the frame every dialog of the
+// program has: a fixed size, the form font, the button-face background, and
+// a dialog border with no minimise or maximise box. `systemMenu` adds the
+// system menu with its Close command.
+void SetUpFixedDialog(QWidget *dialog, bool systemMenu);
+
 // Centres `window` on its screen the first time it is shown; afterwards it
 // stays where the user puts it. Call from the window's showEvent.
 void CentreOnFirstShow(QWidget *window);
