@@ -25,6 +25,7 @@ TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
     // Typed text is read as it stands; it never joins the list.
     Ui->NumberComboBox->setCompleter(nullptr);
     Ui->NumberComboBox->installEventFilter(this);
+    LabelLayoutSize = Ui->Label1->size();
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::OKBitBtnClick);
     connect(Ui->CloseBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::CloseBitBtnClick);
 }
@@ -77,7 +78,7 @@ void TGameFailedChallengeForm::FormShow()
     Ui->Label1->setText(QStringLiteral("&") + QString::fromStdString(PlayerName(taker))
                         + QStringLiteral(", select a number to take from ")
                         + QString::fromStdString(PlayerName(challenger)) + QStringLiteral("."));
-    Ui->Label1->resize(Ui->Label1->width(), Ui->Label1->heightForWidth(Ui->Label1->width()));
+    FitLabel();
 
     for (int square : SquaresOwnedBy(state, challenger))
         Ui->NumberComboBox->addItem(QString::number(square));
@@ -119,6 +120,18 @@ void TGameFailedChallengeForm::CloseBitBtnClick()
 void TGameFailedChallengeForm::reject()
 {
     Ui->CloseBitBtn->click();
+}
+
+void TGameFailedChallengeForm::FitLabel()
+{
+    // The label's height follows its text. The layout leaves it two lines
+    // above the number box; where the desktop's font is wider than the one
+    // the layout was made for, the label first takes the dialog's width.
+    QLabel *label = Ui->Label1;
+    int width = LabelLayoutSize.width();
+    if (label->heightForWidth(width) > LabelLayoutSize.height())
+        width = this->width() - 2 * label->x();
+    label->resize(width, label->heightForWidth(width));
 }
 
 int TGameFailedChallengeForm::TypedNumber() const

@@ -43,8 +43,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FitLabel();
     int TypedNumber() const;
     void RefuseNumber();
 
     std::unique_ptr<Ui::TGameFailedChallengeForm> Ui;
+    QSize LabelLayoutSize;
 };

@@ -140,6 +140,9 @@ void TestFailedChallengeDialog::contentsAtOpening()
     auto *text = GameFailedChallengeForm->findChild<QLabel *>("Label1");
     QCOMPARE(text->text(), label);
     QCOMPARE(text->palette().color(text->foregroundRole()), colour);
+    // The whole text shows, above the number box.
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    QVERIFY(text->geometry().bottom() < NumberBox()->y());
     QCOMPARE(ListItems(), (QStringList{"4", "12", "30"}));
     QCOMPARE(NumberBox()->currentText(), QString("4"));
     QCOMPARE(GameFailedChallengeForm->Taker, OwnerCodeOf(claimer));
