@@ -22,11 +22,8 @@ public:
 
     int Square() const { return Number; }
     void SetSquare(int square);
-    TSquareColour Colour() const { return FieldColour; }
     // Shows the square as owned by `owner` (FreeSquare for none).
     void SetOwner(TOwnerCode owner);
-    // The colour the field is painted in now.
-    QColor ResolvedColour() const;
 
     QSize sizeHint() const override { return {16, 16}; }
 
@@ -41,6 +38,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The colour the field is painted in now.
+    QColor ResolvedColour() const;
     void UpdateAccessibleName(TOwnerCode owner);
 
     int Number = 0;

@@ -50,12 +50,6 @@ int TRadioGroup::ItemIndex() const
     return Buttons->checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index)
-{
-    if (QAbstractButton *item = Buttons->button(index))
-        item->setChecked(true);
-}
-
 QRadioButton *TRadioGroup::Item(int index) const
 {
     return qobject_cast<QRadioButton *>(Buttons->button(index));

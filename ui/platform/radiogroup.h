@@ -26,7 +26,6 @@ public:
     int Count() const;
     // The selected item's position, or -1 when none is selected.
     int ItemIndex() const;
-    void SetItemIndex(int index);
     QRadioButton *Item(int index) const;
 
 protected:
