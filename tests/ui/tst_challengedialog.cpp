@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
+#include "challenges.h"
 #include "gamefixture.h"
 #include "platform/radiogroup.h"
 
@@ -19,33 +20,10 @@
 namespace {
 
 const QString NotSelected = "The challenging player was not selected.";
-const QString Successful = "Was the challenge successful?";
 
-QRadioButton *Listed(const QString &name)
+QPushButton *ChallengeButton(const char *name)
 {
-    for (QRadioButton *item : GameChallengeForm->findChildren<QRadioButton *>()) {
-        if (item->text() == name)
-            return item;
-    }
-    return nullptr;
-}
-
-QPushButton *DialogButton(const char *name)
-{
-    return qobject_cast<QPushButton *>(TGameFixture::Find(GameChallengeForm, name));
-}
-
-void OpenChallenge()
-{
-    TGameFixture::ClickButton("ChallengeSpeedButton");
-    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
-}
-
-void Choose(const QString &name)
-{
-    QRadioButton *item = Listed(name);
-    QVERIFY2(item, qPrintable(name + " is not listed"));
-    QTest::mouseClick(item, Qt::LeftButton);
+    return DialogButton(GameChallengeForm, name);
 }
 
 } // namespace
@@ -97,19 +75,19 @@ void TestChallengeDialog::contentsAtOpening()
     QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
     QCOMPARE(GameChallengeForm->ListedNames, (std::array<std::string, 3>{"Red", "Blue", "Yellow"}));
 
-    QRadioButton *red = Listed("Red");
-    QRadioButton *blue = Listed("Blue");
-    QRadioButton *yellow = Listed("Yellow");
+    QRadioButton *red = ListedChallenger("Red");
+    QRadioButton *blue = ListedChallenger("Blue");
+    QRadioButton *yellow = ListedChallenger("Yellow");
     QVERIFY(red && blue && yellow);
     QCOMPARE(red->x(), blue->x());
     QVERIFY(red->y() < blue->y());
     QVERIFY(yellow->x() > red->x());
     QCOMPARE(yellow->y(), red->y());
     QVERIFY(!red->isChecked() && !blue->isChecked() && !yellow->isChecked());
-    QCOMPARE(QApplication::focusWidget(), DialogButton("CancelBitBtn"));
+    QCOMPARE(QApplication::focusWidget(), ChallengeButton("CancelBitBtn"));
     // Tab goes on to OK, then into the list of players.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), DialogButton("OKBitBtn"));
+    QCOMPARE(QApplication::focusWidget(), ChallengeButton("OKBitBtn"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), red);
     QVERIFY(GameForm->isEnabled());
@@ -152,9 +130,9 @@ void TestChallengeDialog::dismissWithoutEffect()
     else if (how == "Alt+C")
         QTest::keyClick(GameChallengeForm, Qt::Key_C, Qt::AltModifier);
     else if (how == "click")
-        QTest::mouseClick(DialogButton("CancelBitBtn"), Qt::LeftButton);
+        QTest::mouseClick(ChallengeButton("CancelBitBtn"), Qt::LeftButton);
     else {
-        Choose("Yellow");
+        ChooseChallenger("Yellow");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     QVERIFY(!GameChallengeForm->isVisible());
@@ -167,8 +145,8 @@ void TestChallengeDialog::okWithNobodySelected()
 {
     // OK without a challenger is refused every time and the dialog stays.
     OpenChallenge();
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
     QCOMPARE(Game->Boxes.Texts(), (QStringList{NotSelected, NotSelected}));
     QVERIFY(GameChallengeForm->isVisible());
     QCOMPARE(TGameFixture::Owners().at(4), QChar('2'));
@@ -179,11 +157,11 @@ void TestChallengeDialog::successRecoloursAndClosesAndMayBeRepeated()
     // A success hands the square over at once; the claim stays open to a
     // further challenge, which starts afresh.
     OpenChallenge();
-    Choose("Yellow");
+    ChooseChallenger("Yellow");
     Game->Boxes.Answer({"&Yes"});
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
 
-    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
     QCOMPARE(Game->Boxes.Shown.first().Buttons, (QStringList{"&Yes", "&No"}));
     QVERIFY(!GameChallengeForm->isVisible());
     QCOMPARE(GameChallengeForm->Challenger, OwnerCodeOf(TPlayer::Yellow));
@@ -193,11 +171,11 @@ void TestChallengeDialog::successRecoloursAndClosesAndMayBeRepeated()
 
     OpenChallenge();
     QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
-    QVERIFY(!Listed("Yellow")->isChecked());
-    QCOMPARE(QApplication::focusWidget(), DialogButton("CancelBitBtn"));
-    Choose("Red");
+    QVERIFY(!ListedChallenger("Yellow")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), ChallengeButton("CancelBitBtn"));
+    ChooseChallenger("Red");
     Game->Boxes.Answer({"Enter"}); // Yes has the focus
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
     QCOMPARE(TGameFixture::Owners().at(4), QChar('1'));
 }
 
@@ -214,12 +192,12 @@ void TestChallengeDialog::failureByChallengerWithoutSquares()
     // A failed challenge by someone who owns nothing just ends.
     QFETCH(QString, answer);
     OpenChallenge();
-    Choose("Blue");
+    ChooseChallenger("Blue");
     const TGameState before = GameForm->GameState();
     Game->Boxes.Answer({answer});
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
 
-    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
     QVERIFY(!GameChallengeForm->isVisible());
     QVERIFY(!GameFailedChallengeForm->isVisible());
     QVERIFY(GameForm->GameState() == before);
@@ -231,9 +209,9 @@ void TestChallengeDialog::failureOpensTheFailedDialog()
     // A failed challenge by a square owner hands over to the failed dialog.
     GameForm->GameState().Owners[20] = OwnerCodeOf(TPlayer::Red);
     OpenChallenge();
-    Choose("Red");
+    ChooseChallenger("Red");
     Game->Boxes.Answer({"&No"});
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
 
     QVERIFY(!GameChallengeForm->isVisible());
     QVERIFY(GameFailedChallengeForm->isVisible());
@@ -256,7 +234,7 @@ void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen()
     // The main window stays usable under the dialog; a Yes acts on the claim
     // as it stands at the answer, and with none the dialog stays open.
     OpenChallenge();
-    Choose("Yellow");
+    ChooseChallenger("Yellow");
     QFETCH(QString, meanwhile);
     QFETCH(bool, squareChanges);
     if (meanwhile == "new")
@@ -268,25 +246,25 @@ void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen()
     QVERIFY(GameChallengeForm->isVisible());
 
     Game->Boxes.Answer({"&Yes"});
-    QTest::mouseClick(DialogButton("OKBitBtn"), Qt::LeftButton);
-    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
+    QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
     QCOMPARE(GameChallengeForm->isVisible(), !squareChanges);
     const QChar owner = TGameFixture::Owners().at(4);
     QCOMPARE(owner, squareChanges ? QChar('4') : meanwhile == "new" ? QChar('0') : QChar('2'));
     if (!squareChanges)
-        QVERIFY(Listed("Yellow")->isChecked());
+        QVERIFY(ListedChallenger("Yellow")->isChecked());
 }
 
 void TestChallengeDialog::challengeAgainOnlyBringsItToTheFront()
 {
     // A second press of Challenge must not wipe a choice being made.
     OpenChallenge();
-    Choose("Blue");
+    ChooseChallenger("Blue");
     GameForm->activateWindow();
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
     TGameFixture::ClickButton("ChallengeSpeedButton");
     QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
-    QVERIFY(Listed("Blue")->isChecked());
+    QVERIFY(ListedChallenger("Blue")->isChecked());
     QCOMPARE(Game->Boxes.Shown.size(), 0);
 }
 
@@ -300,7 +278,7 @@ void TestChallengeDialog::keyboardOnly()
     QCOMPARE(GameChallengeForm->findChild<TRadioGroup *>("PlayerRadioGroup")->ItemIndex(), 0);
     Game->Boxes.Answer({"Enter"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default button
-    QCOMPARE(Game->Boxes.Texts(), QStringList{Successful});
+    QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
     QCOMPARE(TGameFixture::Owners().at(4), QChar('1'));
     QVERIFY(!GameChallengeForm->isVisible());
 

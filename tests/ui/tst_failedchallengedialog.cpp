@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
+#include "challenges.h"
 #include "gamefixture.h"
 #include "squarepanel.h"
 
@@ -18,12 +19,9 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(TPlayer)
-
 namespace {
 
 const QString SelectNumber = "Please select a number in the drop down list.";
-const QString Successful = "Was the challenge successful?";
 
 QComboBox *NumberBox()
 {
@@ -32,35 +30,7 @@ QComboBox *NumberBox()
 
 QPushButton *Button(const char *name)
 {
-    return qobject_cast<QPushButton *>(TGameFixture::Find(GameFailedChallengeForm, name));
-}
-
-void Give(TPlayer player, const QList<int> &squares)
-{
-    for (int square : squares) {
-        GameForm->GameState().Owners[square] = OwnerCodeOf(player);
-        GameForm->ShowSquareOwner(square);
-    }
-}
-
-// `claimer` claims square 7; `challenger`, owning `squares`, challenges and fails.
-void FailChallenge(TGameFixture &game, TPlayer claimer, TPlayer challenger)
-{
-    while (GameForm->GameState().CurrentPlayer != claimer)
-        TGameFixture::ClickButton("FinishedSpeedButton");
-    TGameFixture::ClickButton("RollDiceSpeedButton");
-    TGameFixture::ClickSquare(7);
-    TGameFixture::ClickButton("ChallengeSpeedButton");
-    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
-    const QString name = QString::fromStdString(PlayerName(challenger));
-    for (QRadioButton *item : GameChallengeForm->findChildren<QRadioButton *>()) {
-        if (item->text() == name)
-            QTest::mouseClick(item, Qt::LeftButton);
-    }
-    game.Boxes.Answer({"&No"});
-    QTest::mouseClick(GameChallengeForm->findChild<QPushButton *>("OKBitBtn"), Qt::LeftButton);
-    QVERIFY(TGameFixture::WaitUntilActive(GameFailedChallengeForm));
-    game.Boxes.Shown.clear();
+    return DialogButton(GameFailedChallengeForm, name);
 }
 
 void ClickIntoNumberBox()
@@ -96,6 +66,7 @@ private slots:
     void contentsAtOpening_data();
     void contentsAtOpening();
     void validationSequence();
+    void eachOpeningStartsUnchecked();
     void enterInsteadOfTheSecondClickIsRefused();
     void choosingFromTheListTakesAtOnce();
     void typedNumbers_data();
@@ -174,6 +145,27 @@ void TestFailedChallengeDialog::validationSequence()
     QVERIFY(!GameFailedChallengeForm->isVisible());
     QCOMPARE(GameForm->GameState().Owners[4], OwnerCodeOf(TPlayer::Red));
     QCOMPARE(TGameFixture::FieldColour(4), QColor(255, 0, 0));
+}
+
+void TestFailedChallengeDialog::eachOpeningStartsUnchecked()
+{
+    // A number checked during one failed challenge says nothing about the
+    // next: the first OK of a later opening is refused like the first ever.
+    Give(TPlayer::Blue, {4, 12});
+    FailChallenge(*Game, TPlayer::Red, TPlayer::Blue);
+    ClickIntoNumberBox();
+    QTest::keyClick(NumberBox()->lineEdit(), Qt::Key_Tab);
+    QVERIFY(GameFailedChallengeForm->NumberValid);
+    QTest::mouseClick(Button("CloseBitBtn"), Qt::LeftButton);
+    GameForm->activateWindow();
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+
+    FailChallenge(*Game, TPlayer::Yellow, TPlayer::Blue, 8);
+    const QString before = TGameFixture::Owners();
+    QTest::mouseClick(Button("OKBitBtn"), Qt::LeftButton);
+    QCOMPARE(Game->Boxes.Texts(), QStringList{SelectNumber});
+    QVERIFY(GameFailedChallengeForm->isVisible());
+    QCOMPARE(TGameFixture::Owners(), before);
 }
 
 void TestFailedChallengeDialog::enterInsteadOfTheSecondClickIsRefused()
@@ -371,12 +363,8 @@ void TestFailedChallengeDialog::secondFailureOnlyBringsItToTheFront()
     GameForm->activateWindow();
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
     // Green has not rolled: Yellow now challenges the same claim and fails.
-    TGameFixture::ClickButton("ChallengeSpeedButton");
-    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
-    for (QRadioButton *item : GameChallengeForm->findChildren<QRadioButton *>()) {
-        if (item->text() == "Yellow")
-            QTest::mouseClick(item, Qt::LeftButton);
-    }
+    OpenChallenge();
+    ChooseChallenger("Yellow");
     Game->Boxes.Answer({"&No"});
     QTest::mouseClick(GameChallengeForm->findChild<QPushButton *>("OKBitBtn"), Qt::LeftButton);
 

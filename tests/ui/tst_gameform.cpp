@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 #include "Gamechal.h"
+#include "challenges.h"
 #include "dieimage.h"
 #include "gamefixture.h"
 #include "squarepanel.h"
@@ -111,6 +112,8 @@ private slots:
     void newGameResetsInPlace();
     void paletteChangeRecoloursOnlyFreeSquares();
     void windowPixels();
+    void legendInPlayerColours_data();
+    void legendInPlayerColours();
     void missingFacePictureLeavesTheDie();
     void accessibleNames();
     void promptLabelsFitTheirText();
@@ -210,6 +213,8 @@ void TestGameForm::playScripts_data()
         << "key:x key:ctrl+r key:1" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << ones;
     QTest::newRow("new game keeps the dice")
         << "roll sq7 new" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << noon;
+    QTest::newRow("new game frees the first and last squares")
+        << "roll sq1 roll sq36 new" << QStringList() << "" << QStringList{"Roll Dice", "", "", ""} << noon;
 }
 
 void TestGameForm::playScripts()
@@ -228,6 +233,12 @@ void TestGameForm::playScripts()
     QCOMPARE(TGameFixture::Owners(), OwnersOf(owners));
     QCOMPARE(TGameFixture::Prompts(), prompts);
     QCOMPARE(TGameFixture::Faces(), faces);
+    // Each die shows the picture of its own value, its top-left 64 x 64.
+    for (int die = 1; die <= 3; ++die) {
+        const QImage picture = QImage(QString(":/DiceBMP%1").arg(faces.at(die - 1))).copy(0, 0, 64, 64);
+        QCOMPARE(GameForm->Die(die)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
+    }
     for (int n = 1; n <= SquareCount; ++n) {
         const int owner = TGameFixture::Owners().at(n - 1).digitValue();
         const QColor expected = owner == 0 ? GameForm->palette().color(QPalette::Button)
@@ -363,6 +374,43 @@ void TestGameForm::windowPixels()
     const QImage claimed = GameForm->centralWidget()->grab().toImage();
     QCOMPARE(claimed.pixel(46 + 8, 7 + 8), QColor(255, 0, 0).rgb());
     QCOMPARE(claimed.pixel(46 + 1, 7 + 1), palette.color(QPalette::Dark).rgb());
+}
+
+void TestGameForm::legendInPlayerColours_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TPlayer>("player");
+    QTest::newRow("Red") << "Label37"
+                         << "Red:" << TPlayer::Red;
+    QTest::newRow("Green") << "Label39"
+                           << "Green:" << TPlayer::Green;
+    QTest::newRow("Blue") << "Label38"
+                          << "Blue:" << TPlayer::Blue;
+    QTest::newRow("Yellow") << "Label40"
+                            << "Yellow:" << TPlayer::Yellow;
+}
+
+void TestGameForm::legendInPlayerColours()
+{
+    // The legend tells the players which colour is whose: each name must be
+    // painted in its own player's colour and in no other player's.
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(TPlayer, player);
+    auto *legend = GameForm->findChild<QLabel *>(label);
+    QCOMPARE(legend->text(), text);
+    QSet<QRgb> painted;
+    const QImage image = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            painted.insert(image.pixel(x, y));
+    }
+    for (TPlayer other : {TPlayer::Red, TPlayer::Green, TPlayer::Blue, TPlayer::Yellow}) {
+        const TRgb rgb = PlayerColour(other);
+        const bool shown = painted.contains(qRgb(rgb.Red, rgb.Green, rgb.Blue));
+        QVERIFY2(shown == (other == player), qPrintable(QString::fromStdString(PlayerName(other))));
+    }
 }
 
 void TestGameForm::missingFacePictureLeavesTheDie()
