@@ -3,7 +3,8 @@
 #
 # A thin front over CMake: `make run` builds and starts the game,
 # `make test` builds and runs every test, `make test-sanitize` does the
-# same with AddressSanitizer and UndefinedBehaviorSanitizer.
+# same with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# `make format-check` fails on a source that clang-format would change.
 
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
@@ -11,7 +12,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # In CI a warning is an error.
 CMAKE_FLAGS ?= $(if $(CI),-DTALLYROLL_WERROR=ON,)
 
-.PHONY: all build run test test-sanitize clean
+.PHONY: all build run test test-sanitize format format-check clean
 
 all: build
 
@@ -32,6 +33,15 @@ test-sanitize:
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Every C++ source as clang-format writes it.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")"
 
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
-    xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core"
+    xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core clang-format"
 
 missing=""
 for package in $packages; do

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "Game.h"
-#include "forms.h"
+#include "formreferences.h"
+#include "formset.h"
 
 #include <QApplication>
 

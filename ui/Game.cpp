@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 
-#include "Gamechal.h"
 #include "challenge.h"
 #include "claiming.h"
 #include "dieimage.h"
-#include "forms.h"
+#include "platform/formfont.h"
 #include "platform/messagebox.h"
-#include "platform/windows.h"
+#include "platform/placement.h"
 #include "squarepanel.h"
+#include "toqt.h"
 #include "turncycle.h"
 #include "ui_Game.h"
 
@@ -27,22 +27,6 @@ const char *const PanelNames[SquareCount] = {
     "TwentyFivePanel", "TwentySixPanel", "TwentySevenPanel", "TwentyEightPanel", "TwentyNinePanel",  "ThirtyPanel",
     "ThirtyOnePanel",  "ThirtyTwoPanel", "ThirtyThreePanel", "ThirtyFourPanel",  "ThirtyFivePanel",  "ThirtySixPanel",
 };
-
-// The legend labels are right-aligned on this x.
-constexpr int LegendRight = 135;
-constexpr int LineHeight = 16;
-// An empty prompt label keeps this width.
-constexpr int EmptyPromptWidth = 4;
-
-QColor ToQColor(TRgb rgb)
-{
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
-
-QString Text(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -65,10 +49,12 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     for (int n = 1; n <= SquareCount; ++n) {
         TSquarePanel *panel = findChild<TSquarePanel *>(QLatin1String(PanelNames[n - 1]));
         panel->SetSquare(n);
-        connect(panel, &TSquarePanel::clicked, this, [this, n] { SquareClick(n); });
+        connect(panel, &TSquarePanel::clicked, this, &TGameForm::SquareClick);
         Panels.at(static_cast<std::size_t>(n)) = panel;
     }
     PromptLabels = {Ui->RedLabel, Ui->GreenLabel, Ui->BlueLabel, Ui->YellowLabel};
+    for (std::size_t p = 0; p < PromptLabels.size(); ++p)
+        PromptLayoutSizes.at(p) = PromptLabels.at(p)->size();
     DiceImages = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
     Ui->DiceImage1->SetRole(QStringLiteral("Left die"));
     Ui->DiceImage2->SetRole(QStringLiteral("Middle die"));
@@ -115,7 +101,7 @@ void TGameForm::RollDiceSpeedButtonClick()
 {
     const TRollOutcome outcome = RollDice(State, Dice);
     if (outcome.Refused) {
-        ShowMessage(this, Text(outcome.Message));
+        ShowMessage(this, ToQString(outcome.Message));
         return;
     }
     ShowFace(1, outcome.Roll.Left);
@@ -137,10 +123,10 @@ void TGameForm::SquareClick(int square)
     const TClaimOutcome outcome = ClaimSquare(State, square);
     switch (outcome.Result) {
     case TClaimResult::NotRolled:
-        ShowMessage(this, Text(outcome.Message));
+        ShowMessage(this, ToQString(outcome.Message));
         break;
     case TClaimResult::Taken:
-        ShowMessage(this, Text(outcome.Message));
+        ShowMessage(this, ToQString(outcome.Message));
         Panel(square)->repaint();
         break;
     case TClaimResult::Claimed:
@@ -155,11 +141,10 @@ void TGameForm::ChallengeSpeedButtonClick()
 {
     const TChallengeCheck check = CanChallenge(State);
     if (!check.Allowed) {
-        ShowMessage(this, Text(check.Message));
+        ShowMessage(this, ToQString(check.Message));
         return;
     }
-    if (GameChallengeForm)
-        ShowInFront(GameChallengeForm);
+    emit challengeAllowed();
 }
 
 void TGameForm::NewGameMenuItemClick()
@@ -173,6 +158,7 @@ void TGameForm::NewGameMenuItemClick()
         Panel(n)->SetOwner(FreeSquare);
     move(where);
     show();
+    emit shownAgain();
 }
 
 void TGameForm::ExitMenuItemClick()
@@ -238,10 +224,11 @@ void TGameForm::ShowPrompts()
     for (int p = 0; p < PlayerCount; ++p) {
         const auto player = static_cast<TPlayer>(p);
         QLabel *label = PromptLabel(player);
-        const QString text = Text(State.PromptOf(player));
+        const QString text = ToQString(State.PromptOf(player));
+        const QSize stored = PromptLayoutSizes.at(static_cast<std::size_t>(p));
         label->setText(text);
-        label->resize(qMax(EmptyPromptWidth, label->fontMetrics().horizontalAdvance(text)), LineHeight);
-        label->setAccessibleName(Text(PlayerName(player)) + QStringLiteral(": ") + text);
+        label->resize(qMax(stored.width(), label->fontMetrics().horizontalAdvance(text)), stored.height());
+        label->setAccessibleName(ToQString(PlayerName(player)) + QStringLiteral(": ") + text);
     }
 }
 
@@ -262,14 +249,11 @@ void TGameForm::PlaceLegend()
         {Ui->Label40, TPlayer::Yellow},
     }};
     for (const auto &[label, player] : legend) {
-        // On the button-face background a label draws its text in the
-        // palette's button-text role; give both text roles the player's colour.
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(PlayerColour(player)));
-        palette.setColor(QPalette::ButtonText, ToQColor(PlayerColour(player)));
-        label->setPalette(palette);
-        // A wider font grows the label to the left, keeping its right edge.
-        const int width = qMax(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-        label->setGeometry(LegendRight - width, label->y(), width, LineHeight);
+        SetTextColour(label, ToQColor(PlayerColour(player)));
+        // A font wider than the layout's grows the label to the left, keeping
+        // the right edge the layout gave it.
+        const QRect stored = label->geometry();
+        const int width = qMax(stored.width(), label->fontMetrics().horizontalAdvance(label->text()));
+        label->setGeometry(stored.right() + 1 - width, stored.y(), width, stored.height());
     }
 }

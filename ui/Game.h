@@ -20,7 +20,8 @@ class TSquarePanel;
 
 // The main window and the whole playing surface. It owns the one game state
 // and the six die-face pictures for the program's run, turns clicks, keys and
-// menu commands into rule operations, and shows their results.
+// menu commands into rule operations, and shows their results. It announces
+// what the other windows must follow and opens none of them itself.
 class TGameForm : public QMainWindow {
     Q_OBJECT
 
@@ -39,6 +40,12 @@ public:
     // Shows square `square` in its owner's colour and repaints the whole
     // window at once; the challenge dialogs call this after changing an owner.
     void ShowSquareOwner(int square);
+
+signals:
+    // Challenge was pressed and the last claim may be challenged.
+    void challengeAllowed();
+    // The window was shown again after New Game hid it.
+    void shownAgain();
 
 public slots:
     void RollDiceSpeedButtonClick();
@@ -66,5 +73,7 @@ private:
     std::array<QImage, 7> FaceBitmaps; // faces 1..6; element 0 unused
     std::array<TSquarePanel *, SquareCount + 1> Panels{};
     std::array<QLabel *, PlayerCount> PromptLabels{};
+    // The prompt labels' size in the stored layout, kept when they are empty.
+    std::array<QSize, PlayerCount> PromptLayoutSizes{};
     std::array<TDieImage *, 4> DiceImages{};
 };

@@ -3,48 +3,36 @@
 #include "Gamechal.h"
 
 #include "Game.h"
-#include "Gamefail.h"
 #include "challenge.h"
-#include "forms.h"
+#include "formreferences.h"
 #include "platform/messagebox.h"
-#include "platform/windows.h"
+#include "toqt.h"
 #include "ui_Gamechal.h"
 
 #include <QRadioButton>
-#include <QShowEvent>
 
 TGameChallengeForm::TGameChallengeForm(QWidget *parent)
-    : QDialog(parent), Ui(std::make_unique<Ui::TGameChallengeForm>())
+    // No title-bar buttons and no system menu: the dialog closes through its buttons.
+    : TForm(parent, TBorder::Dialog), Ui(std::make_unique<Ui::TGameChallengeForm>())
 {
     Ui->setupUi(this);
-    // No title-bar buttons and no system menu: the dialog closes through its buttons.
-    SetUpFixedDialog(this, false);
+    SetCancelButton(Ui->CancelBitBtn);
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::OKBitBtnClick);
     connect(Ui->CancelBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::CancelBitBtnClick);
 }
 
 TGameChallengeForm::~TGameChallengeForm() = default;
 
-void TGameChallengeForm::showEvent(QShowEvent *event)
-{
-    // Only a show by the program rebuilds the contents, not a restore by the desktop.
-    if (!event->spontaneous()) {
-        FormShow();
-        CentreOnFirstShow(this);
-    }
-    QDialog::showEvent(event);
-}
-
 void TGameChallengeForm::FormShow()
 {
     const TGameState &state = GameForm->GameState();
     Ui->PlayerRadioGroup->Clear();
-    const QString prompt = QString::fromStdString(PlayerName(state.LastChooser)) + QStringLiteral(" choose ")
+    const QString prompt = ToQString(PlayerName(state.LastChooser)) + QStringLiteral(" choose ")
                            + QString::number(state.LastChoice) + QStringLiteral("; challenge it?");
     const std::array<TPlayer, 3> candidates = ChallengeCandidates(state);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         ListedNames.at(i) = PlayerName(candidates.at(i));
-        Ui->PlayerRadioGroup->AddItem(QString::fromStdString(ListedNames.at(i)));
+        Ui->PlayerRadioGroup->AddItem(ToQString(ListedNames.at(i)));
     }
     // The names are made afresh at each opening; keep them first in the tab
     // order, before Cancel and OK.
@@ -78,15 +66,10 @@ void TGameChallengeForm::OKBitBtnClick()
     }
     hide();
     if (ChallengeFailed(state, *challenger))
-        ShowInFront(GameFailedChallengeForm);
+        emit compensationDue();
 }
 
 void TGameChallengeForm::CancelBitBtnClick()
 {
     hide();
-}
-
-void TGameChallengeForm::reject()
-{
-    Ui->CancelBitBtn->click();
 }

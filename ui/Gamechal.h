@@ -4,7 +4,7 @@
 
 #include "player.h"
 
-#include <QDialog>
+#include "platform/form.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +18,9 @@ class TGameChallengeForm;
 // claim: it names the claim, lets them pick the challenger and asks whether
 // the challenge succeeded. Its contents are rebuilt each time it goes from
 // hidden to visible; a Yes answer acts on the claim as it stands at that moment.
-class TGameChallengeForm : public QDialog {
+// A failed challenge announces that the challenged player is owed a square;
+// the dialog does not know who shows the compensation.
+class TGameChallengeForm : public TForm {
     Q_OBJECT
 
 public:
@@ -31,15 +33,15 @@ public:
     // The names listed in PlayerRadioGroup, in list order.
     std::array<std::string, 3> ListedNames;
 
+    void FormShow() override;
+
+signals:
+    // A challenge failed and the challenger owns a square to take.
+    void compensationDue();
+
 public slots:
-    void FormShow();
     void OKBitBtnClick();
     void CancelBitBtnClick();
-    // Esc, and any other way of dismissing the dialog, presses Cancel.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TGameChallengeForm> Ui;

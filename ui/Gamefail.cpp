@@ -5,23 +5,22 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "challenge.h"
-#include "forms.h"
+#include "formreferences.h"
 #include "platform/messagebox.h"
-#include "platform/windows.h"
+#include "toqt.h"
 #include "typednumber.h"
 #include "ui_Gamefail.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QShowEvent>
 
 TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
-    : QDialog(parent), Ui(std::make_unique<Ui::TGameFailedChallengeForm>())
+    // A system menu whose Close acts as Cancel.
+    : TForm(parent, TBorder::DialogWithSystemMenu), Ui(std::make_unique<Ui::TGameFailedChallengeForm>())
 {
     Ui->setupUi(this);
-    // A system menu whose Close acts as Cancel.
-    SetUpFixedDialog(this, true);
+    SetCancelButton(Ui->CloseBitBtn);
     // Typed text is read as it stands; it never joins the list.
     Ui->NumberComboBox->setCompleter(nullptr);
     Ui->NumberComboBox->installEventFilter(this);
@@ -31,16 +30,6 @@ TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
 }
 
 TGameFailedChallengeForm::~TGameFailedChallengeForm() = default;
-
-void TGameFailedChallengeForm::showEvent(QShowEvent *event)
-{
-    // Only a show by the program rebuilds the contents, not a restore by the desktop.
-    if (!event->spontaneous()) {
-        FormShow();
-        CentreOnFirstShow(this);
-    }
-    QDialog::showEvent(event);
-}
 
 bool TGameFailedChallengeForm::eventFilter(QObject *watched, QEvent *event)
 {
@@ -65,19 +54,15 @@ void TGameFailedChallengeForm::FormShow()
     const TPlayer taker = state.LastChooser;
     Taker = OwnerCodeOf(taker);
     TakerColour = PlayerColour(taker);
-    QPalette palette = Ui->Label1->palette();
-    const QColor textColour(TakerColour.Red, TakerColour.Green, TakerColour.Blue);
-    palette.setColor(QPalette::WindowText, textColour);
-    palette.setColor(QPalette::ButtonText, textColour);
-    Ui->Label1->setPalette(palette);
+    SetTextColour(Ui->Label1, ToQColor(TakerColour));
 
     TakeFrom = GameChallengeForm->Challenger;
     if (TakeFrom == FreeSquare)
         return; // opened before any challenger was named: nothing to offer
     const TPlayer challenger = PlayerOfOwnerCode(TakeFrom);
-    Ui->Label1->setText(QStringLiteral("&") + QString::fromStdString(PlayerName(taker))
-                        + QStringLiteral(", select a number to take from ")
-                        + QString::fromStdString(PlayerName(challenger)) + QStringLiteral("."));
+    Ui->Label1->setText(QStringLiteral("&") + ToQString(PlayerName(taker))
+                        + QStringLiteral(", select a number to take from ") + ToQString(PlayerName(challenger))
+                        + QStringLiteral("."));
     FitLabel();
 
     for (int square : SquaresOwnedBy(state, challenger))
@@ -115,11 +100,6 @@ void TGameFailedChallengeForm::OKBitBtnClick()
 void TGameFailedChallengeForm::CloseBitBtnClick()
 {
     hide();
-}
-
-void TGameFailedChallengeForm::reject()
-{
-    Ui->CloseBitBtn->click();
 }
 
 void TGameFailedChallengeForm::FitLabel()

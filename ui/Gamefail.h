@@ -4,7 +4,7 @@
 
 #include "player.h"
 
-#include <QDialog>
+#include "platform/form.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class TGameFailedChallengeForm;
 // challenge, takes one square from the challenger. The number shown is checked
 // when the player leaves the number box for another control of this dialog;
 // the take itself checks ownership again at the moment of the take.
-class TGameFailedChallengeForm : public QDialog {
+class TGameFailedChallengeForm : public TForm {
     Q_OBJECT
 
 public:
@@ -30,16 +30,14 @@ public:
     TOwnerCode Taker = FreeSquare;    // the challenged player
     TOwnerCode TakeFrom = FreeSquare; // the challenger
 
+    void FormShow() override;
+
 public slots:
-    void FormShow();
     void NumberComboBoxExit();
     void OKBitBtnClick();
     void CloseBitBtnClick();
-    // Esc and the system menu's Close press Cancel.
-    void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

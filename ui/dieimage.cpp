@@ -14,7 +14,8 @@ void TDieImage::ShowFace(const QImage &face, int value)
     if (face.isNull())
         return;
     if (Picture.isNull()) {
-        Picture = QImage(Size, Size, QImage::Format_RGB32);
+        // Made when the die is first drawn on, at the size the layout gave it.
+        Picture = QImage(size(), QImage::Format_RGB32);
         Picture.fill(Qt::white);
     }
     QPainter painter(&Picture);
@@ -38,5 +39,5 @@ void TDieImage::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, Size, Size), Picture);
+    painter.drawImage(Picture.rect(), Picture);
 }

@@ -5,16 +5,15 @@
 #include <QImage>
 #include <QWidget>
 
-// One die: a 64 x 64 drawing surface of its own, onto which a face picture is
-// copied unscaled from the top-left corner, so the picture's two rightmost
-// columns and two bottom rows fall outside. On screens with a scale factor the
+// One die: a drawing surface of its own, of the size the stored layout gives
+// the die (64 x 64), onto which a face picture is copied unscaled from the
+// top-left corner, so the picture's two rightmost columns and two bottom rows
+// fall outside. On screens with a scale factor the
 // surface is enlarged without smoothing, so the dice stay sharp.
 class TDieImage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Size = 64;
-
     explicit TDieImage(QWidget *parent = nullptr);
 
     // Copies `face` onto the surface and remembers `value` for screen readers.
@@ -25,8 +24,6 @@ public:
 
     // "Left die", "Middle die", "Right die": the start of the accessible name.
     void SetRole(const QString &role);
-
-    QSize sizeHint() const override { return {Size, Size}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

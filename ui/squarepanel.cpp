@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "squarepanel.h"
 
+#include "toqt.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,7 +32,7 @@ QColor TSquarePanel::ResolvedColour() const
 {
     if (FieldColour.IsButtonFace)
         return palette().color(QPalette::Button);
-    return QColor(FieldColour.Rgb.Red, FieldColour.Rgb.Green, FieldColour.Rgb.Blue);
+    return ToQColor(FieldColour.Rgb);
 }
 
 void TSquarePanel::paintEvent(QPaintEvent *)
@@ -63,7 +65,7 @@ void TSquarePanel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     Pressed = false;
     if (click)
-        emit clicked();
+        emit clicked(Number);
 }
 
 void TSquarePanel::mouseDoubleClickEvent(QMouseEvent *event)
@@ -83,6 +85,6 @@ void TSquarePanel::changeEvent(QEvent *event)
 void TSquarePanel::UpdateAccessibleName(TOwnerCode owner)
 {
     const QString whose =
-        owner == FreeSquare ? QStringLiteral("free") : QString::fromStdString(PlayerName(PlayerOfOwnerCode(owner)));
+        owner == FreeSquare ? QStringLiteral("free") : ToQString(PlayerName(PlayerOfOwnerCode(owner)));
     setAccessibleName(QStringLiteral("Square %1, %2").arg(Number).arg(whose));
 }

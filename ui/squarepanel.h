@@ -28,7 +28,7 @@ public:
     QSize sizeHint() const override { return {16, 16}; }
 
 signals:
-    void clicked();
+    void clicked(int square);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -37,6 +37,9 @@ pids+=($!)
 sleep 1
 
 export XDG_RUNTIME_DIR="$work"
+# The program shows real X windows, whatever platform the caller's
+# environment names for Qt.
+export QT_QPA_PLATFORM=xcb
 "$program" >"$work/tallyroll.log" 2>&1 &
 game=$!
 pids+=($game)
@@ -63,7 +66,32 @@ geometry() {
     HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
+# The frame the window manager put round a window: left, right, top, bottom.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,
+}
+# The window, frame and all, stands in the middle of the 1024 x 768 screen.
+expect_centred() { # window what
+    local l r t b
+    geometry "$1"
+    read -r l r t b <<<"$(frame_extents "$1")"
+    local cx=$(((X - l) * 2 + WIDTH + l + r)) cy=$(((Y - t) * 2 + HEIGHT + t + b))
+    ((cx >= 1022 && cx <= 1026 && cy >= 766 && cy <= 770)) ||
+        fail "$2 is not centred with its frame: frame at $((X - l)),$((Y - t)), $((WIDTH + l + r)) x $((HEIGHT + t + b))"
+}
+# True when `upper` stands above `lower` in the window manager's stacking order.
+stacked_above() { # upper lower
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do printf '%d\n' "$id"; done)
+    local upper_at lower_at
+    upper_at=$(grep -nx "$1" <<<"$order" | cut -d: -f1)
+    lower_at=$(grep -nx "$2" <<<"$order" | cut -d: -f1)
+    [ -n "$upper_at" ] && [ -n "$lower_at" ] && [ "$upper_at" -gt "$lower_at" ]
+}
+
 main=$(window_named '^Tallyroll$')
+wait_until "the main window was never framed" frame_extents "$main"
+expect_centred "$main" "the main window"
 geometry "$main"
 [ "$WIDTH" -eq 426 ] || fail "client area is $WIDTH pixels wide, not 426"
 menu=$((HEIGHT - 379))
@@ -122,6 +150,8 @@ expect_colour "$sx" "$sy" '#FF0000' "square 7 claimed by red"
 # Green challenges with Alt+C, names Green with the keyboard and says Yes.
 xdotool key alt+c
 challenge=$(window_named '^Tallyroll: Challenge$')
+wait_until "the challenge dialog was never framed" frame_extents "$challenge"
+expect_centred "$challenge" "the challenge dialog"
 xdotool windowactivate --sync "$challenge" key alt+p space Return
 answer_message Return
 expect_colour "$sx" "$sy" '#008000' "square 7 handed to the green challenger"
@@ -165,8 +195,31 @@ sleep 0.5
 main=$(window_named '^Tallyroll$')
 xdotool search --onlyvisible --name '^Tallyroll: Challenge$' >/dev/null || fail "New Game closed the challenge dialog"
 expect_colour "$fx" "$fy" "$face" "square 5 after New Game"
+wait_until "the challenge dialog stayed below the board after New Game" stacked_above "$challenge" "$main"
 xdotool windowactivate --sync "$challenge" key Escape
 wait_until "Esc did not close the challenge dialog" no_window_named '^Tallyroll: Challenge$'
+
+# The same with the failed-challenge dialog open: Red claims 6, Green claims
+# 9, Red challenges that and fails, and New Game comes while Green chooses.
+read -r gx gy <<<"$(square_centre 6)"
+xdotool windowactivate --sync "$main" key r
+click_at "$gx" "$gy"
+expect_colour "$gx" "$gy" '#FF0000' "square 6 claimed by red"
+xdotool key r
+read -r hx hy <<<"$(square_centre 9)"
+click_at "$hx" "$hy"
+expect_colour "$hx" "$hy" '#008000' "square 9 claimed by green"
+xdotool windowactivate --sync "$main" key c
+challenge=$(window_named '^Tallyroll: Challenge$')
+xdotool windowactivate --sync "$challenge" key alt+p space Return
+answer_message Escape
+failed=$(window_named '^Game: Challenge Failed$')
+xdotool windowactivate --sync "$main" key alt+n
+sleep 0.5
+main=$(window_named '^Tallyroll$')
+wait_until "the failed-challenge dialog stayed below the board after New Game" stacked_above "$failed" "$main"
+xdotool windowactivate --sync "$failed" key Escape
+wait_until "Esc did not close the failed-challenge dialog" no_window_named '^Game: Challenge Failed$'
 
 # Exit ends the program with exit code 0.
 xdotool windowactivate --sync "$main" key alt+x
@@ -178,4 +231,21 @@ if kill -0 "$game" 2>/dev/null; then fail "Exit did not end the program"; fi
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+# On a screen scaled by two the window is taller than the screen: it sits at
+# the top with its title bar on the screen, where it can be moved.
+QT_SCALE_FACTOR=2 "$program" >"$work/tallyroll-2x.log" 2>&1 &
+game=$!
+pids+=($game)
+main=$(window_named '^Tallyroll$')
+wait_until "the main window at scale 2 was never framed" frame_extents "$main"
+sleep 0.3
+geometry "$main"
+read -r l r t b <<<"$(frame_extents "$main")"
+[ "$((Y - t))" -eq 0 ] || fail "at scale 2 the window's frame starts at y = $((Y - t)), not 0"
+xdotool windowactivate --sync "$main" key alt+x
+for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$game" 2>/dev/null; then fail "Exit did not end the program at scale 2"; fi
 echo "PASS: played a game in a real window"

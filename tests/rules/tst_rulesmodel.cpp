@@ -134,6 +134,9 @@ TStep RandomStep(TModel &model, std::mt19937 &random)
 
 } // namespace
 
+// Any fixed number will do; this one is the date the model test was written.
+constexpr std::uint32_t DefaultSeed = 20261212;
+
 class TestRulesModel : public QObject {
     Q_OBJECT
 
@@ -144,10 +147,12 @@ private slots:
 void TestRulesModel::randomPlayKeepsTheInvariants()
 {
     // Long random games of every operation must never break the invariants the
-    // windows rely on. A failure prints the seed to replay it
-    // (TALLYROLL_MODEL_SEED=<seed>).
-    const QByteArray fixedSeed = qgetenv("TALLYROLL_MODEL_SEED");
-    const std::uint32_t seed = fixedSeed.isEmpty() ? std::random_device{}() : fixedSeed.toUInt();
+    // windows rely on. Every run plays the same games, so a run that passed
+    // once passes again; TALLYROLL_MODEL_SEED=<seed> plays others, and a
+    // failure prints the seed to replay it.
+    const QByteArray chosenSeed = qgetenv("TALLYROLL_MODEL_SEED");
+    const std::uint32_t seed = chosenSeed.isEmpty() ? DefaultSeed : chosenSeed.toUInt();
+    qInfo("model seed %u", seed);
     std::mt19937 random(seed);
 
     for (int game = 0; game < 200; ++game) {

@@ -6,6 +6,7 @@
 #include "dieimage.h"
 #include "gamefixture.h"
 #include "squarepanel.h"
+#include "ui_Game.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +95,18 @@ protected:
     }
 };
 
+// The main window's stored layout as the designer file gives it, before the
+// program adjusts anything.
+class TStoredLayout {
+public:
+    TStoredLayout() { Ui.setupUi(&Window); }
+    QRect Geometry(const char *name) const { return Window.findChild<QWidget *>(name)->geometry(); }
+
+private:
+    QMainWindow Window;
+    Ui::TGameForm Ui;
+};
+
 } // namespace
 
 class TestGameForm : public QObject {
@@ -146,12 +159,16 @@ void TestGameForm::windowFrame()
     QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     // Texts are set in a font with 16-pixel lines, as the layout expects.
     QCOMPARE(QFontMetrics(GameForm->font()).height(), 16);
-    // The legend is right-aligned on x = 135, in bold.
+    // The legend keeps the right edge the layout gave it, in bold, and a font
+    // wider than the layout's grows a label to the left so the whole name shows.
+    const TStoredLayout stored;
     for (const char *legend : {"Label37", "Label38", "Label39", "Label40"}) {
         auto *label = GameForm->findChild<QLabel *>(legend);
-        QCOMPARE(label->geometry().right() + 1, 135);
+        const QRect layout = stored.Geometry(legend);
+        QCOMPARE(label->geometry().right(), layout.right());
+        QCOMPARE(label->geometry().top(), layout.top());
+        QCOMPARE(label->width(), qMax(layout.width(), label->fontMetrics().horizontalAdvance(label->text())));
         QVERIFY(label->font().bold());
-        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     }
     // No control takes the keyboard focus from the window.
     for (QWidget *child : GameForm->centralWidget()->findChildren<QWidget *>())
@@ -439,16 +456,21 @@ void TestGameForm::accessibleNames()
 
 void TestGameForm::promptLabelsFitTheirText()
 {
-    // A prompt label grows with its text and shrinks back to 4 x 16 when empty.
+    // A prompt label grows to the right with its text, from where the layout
+    // put it, and shrinks back to its stored size when empty.
+    const TStoredLayout stored;
     QLabel *red = GameForm->PromptLabel(TPlayer::Red);
     QLabel *green = GameForm->PromptLabel(TPlayer::Green);
-    QCOMPARE(green->size(), QSize(4, 16));
+    const QRect redLayout = stored.Geometry("RedLabel");
+    const QRect greenLayout = stored.Geometry("GreenLabel");
+    QCOMPARE(green->geometry(), greenLayout);
     RunStep("roll");
-    QCOMPARE(red->size(), QSize(red->fontMetrics().horizontalAdvance(Pick), 16));
+    QCOMPARE(red->geometry(),
+             QRect(redLayout.topLeft(), QSize(red->fontMetrics().horizontalAdvance(Pick), redLayout.height())));
     RunStep("fin");
-    QCOMPARE(red->size(), QSize(4, 16));
-    QCOMPARE(green->size(), QSize(green->fontMetrics().horizontalAdvance(Ready), 16));
-    QCOMPARE(red->pos(), QPoint(152, 208));
+    QCOMPARE(red->geometry(), redLayout);
+    QCOMPARE(green->geometry(),
+             QRect(greenLayout.topLeft(), QSize(green->fontMetrics().horizontalAdvance(Ready), greenLayout.height())));
 }
 
 void TestGameForm::exitClosesTheProgram()

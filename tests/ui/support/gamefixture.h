@@ -3,7 +3,8 @@
 #pragma once
 
 #include "diceroller.h"
-#include "forms.h"
+#include "formreferences.h"
+#include "formset.h"
 #include "messageboxes.h"
 
 #include <QList>

@@ -4,19 +4,6 @@
 
 #include <QPushButton>
 
-// A flat push button of the main window: it shows pressed while the mouse is
-// held on it, never stays down and never takes the keyboard focus. Its
-// Alt+letter clicks it at once instead of starting a delayed animated click.
-class TSpeedButton : public QPushButton {
-    Q_OBJECT
-
-public:
-    explicit TSpeedButton(QWidget *parent = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-};
-
 // A dialog button with a drawn glyph: kind OK shows a green check mark and
 // is the dialog's default button, kind Cancel a red cross. Alt+letter clicks
 // it without moving the focus, as Enter does.

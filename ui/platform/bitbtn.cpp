@@ -1,24 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "buttons.h"
+#include "bitbtn.h"
+
+#include "mnemonic.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcutEvent>
 
 namespace {
-
-// Clicks `button` for its own mnemonic; false for any other shortcut.
-bool ClickOnMnemonic(QPushButton *button, QEvent *event)
-{
-    if (event->type() != QEvent::Shortcut)
-        return false;
-    auto *shortcut = static_cast<QShortcutEvent *>(event);
-    if (shortcut->isAmbiguous() || shortcut->key() != QKeySequence::mnemonic(button->text()))
-        return false;
-    button->click();
-    return true;
-}
 
 QIcon Glyph(TBitBtn::Kind kind)
 {
@@ -42,17 +31,6 @@ QIcon Glyph(TBitBtn::Kind kind)
 }
 
 } // namespace
-
-TSpeedButton::TSpeedButton(QWidget *parent) : QPushButton(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setAutoDefault(false);
-}
-
-bool TSpeedButton::event(QEvent *event)
-{
-    return ClickOnMnemonic(this, event) || QPushButton::event(event);
-}
 
 TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 {

@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "formreferences.h"
+
+TGameForm *GameForm = nullptr;
+TGameChallengeForm *GameChallengeForm = nullptr;
+TGameFailedChallengeForm *GameFailedChallengeForm = nullptr;

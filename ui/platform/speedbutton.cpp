@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "speedbutton.h"
+
+#include "mnemonic.h"
+
+TSpeedButton::TSpeedButton(QWidget *parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+}
+
+bool TSpeedButton::event(QEvent *event)
+{
+    return ClickOnMnemonic(this, event) || QPushButton::event(event);
+}
