@@ -9,7 +9,8 @@ set -eu
 cd "$(dirname "$0")"
 
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
-    xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core clang-format"
+    xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core clang-format \
+    pkg-config libxcb1-dev"
 
 missing=""
 for package in $packages; do

@@ -5,3 +5,4 @@
 TGameForm *GameForm = nullptr;
 TGameChallengeForm *GameChallengeForm = nullptr;
 TGameFailedChallengeForm *GameFailedChallengeForm = nullptr;
+TAbout_Form *About_Form = nullptr;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class TAbout_Form;
 class TGameForm;
 class TGameChallengeForm;
 class TGameFailedChallengeForm;
@@ -11,3 +12,5 @@ class TGameFailedChallengeForm;
 extern TGameForm *GameForm;
 extern TGameChallengeForm *GameChallengeForm;
 extern TGameFailedChallengeForm *GameFailedChallengeForm;
+// The splash window; cleared when it destroys itself.
+extern TAbout_Form *About_Form;

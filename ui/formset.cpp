@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "formset.h"
 
+#include "About.h"
 #include "Game.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
@@ -16,12 +17,35 @@ void RaiseOpenDialogs()
 {
     for (QWidget *dialog :
          {static_cast<QWidget *>(GameChallengeForm), static_cast<QWidget *>(GameFailedChallengeForm)}) {
-        if (dialog->isVisible())
+        if (dialog && dialog->isVisible())
             dialog->raise();
     }
 }
 
+template <typename TWindow> void Destroy(TWindow *&window)
+{
+    TWindow *doomed = window;
+    window = nullptr;
+    delete doomed;
+}
+
 } // namespace
+
+void ConnectForms()
+{
+    QObject::connect(GameForm, &TGameForm::challengeAllowed, GameChallengeForm, [] { ShowInFront(GameChallengeForm); });
+    QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
+                     [] { ShowInFront(GameFailedChallengeForm); });
+    QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, RaiseOpenDialogs);
+}
+
+void DestroyForms()
+{
+    Destroy(GameFailedChallengeForm);
+    Destroy(GameChallengeForm);
+    Destroy(GameForm);
+    Destroy(About_Form);
+}
 
 TFormSet::TFormSet()
 {
@@ -30,19 +54,10 @@ TFormSet::TFormSet()
     // above it; they are windows of their own and are shown separately.
     GameChallengeForm = new TGameChallengeForm(GameForm);
     GameFailedChallengeForm = new TGameFailedChallengeForm(GameForm);
-
-    QObject::connect(GameForm, &TGameForm::challengeAllowed, GameChallengeForm, [] { ShowInFront(GameChallengeForm); });
-    QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
-                     [] { ShowInFront(GameFailedChallengeForm); });
-    QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, RaiseOpenDialogs);
+    ConnectForms();
 }
 
 TFormSet::~TFormSet()
 {
-    delete GameFailedChallengeForm;
-    GameFailedChallengeForm = nullptr;
-    delete GameChallengeForm;
-    GameChallengeForm = nullptr;
-    delete GameForm;
-    GameForm = nullptr;
+    DestroyForms();
 }

@@ -2,11 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Creates the main window and then the two dialogs, hidden, sets the
-// program-wide references to them, and connects who opens whom: the board
-// opens the challenge dialog, a failed challenge opens the failed-challenge
-// dialog, and open dialogs stay in front of the board when it is shown
-// again. Destroys the windows last created first and clears the references.
+// Connects who opens whom once the main window and the two dialogs exist:
+// the board opens the challenge dialog, a failed challenge opens the
+// failed-challenge dialog, and open dialogs stay in front of the board when
+// it is shown again.
+void ConnectForms();
+
+// Destroys the program's windows that still exist, last created first (the
+// failed-challenge dialog, the challenge dialog, the main window, then the
+// splash window), and clears their references.
+void DestroyForms();
+
+// The main window and the two dialogs as start-up makes them, hidden and
+// connected, for as long as the set lives; the splash window is not made.
 class TFormSet {
 public:
     TFormSet();

@@ -6,11 +6,12 @@
 # under Xvfb with a window manager, driven by real keys and mouse clicks and
 # checked by the colours on the screen.
 #
-#   play_in_a_real_window.sh <tallyroll> <folder for the screenshot>
+#   play_in_a_real_window.sh <tallyroll> <mapwatch> <folder for the screenshots>
 set -euo pipefail
 
 program=$1
-shots=$2
+mapwatch=$2
+shots=$3
 mkdir -p "$shots"
 work=$(mktemp -d)
 pids=()
@@ -40,11 +41,37 @@ export XDG_RUNTIME_DIR="$work"
 # The program shows real X windows, whatever platform the caller's
 # environment names for Qt.
 export QT_QPA_PLATFORM=xcb
-"$program" >"$work/tallyroll.log" 2>&1 &
-game=$!
-pids+=($game)
 
-window_named() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Starts the program under mapwatch, which logs in $maps each window it
+# maps and unmaps and, at the end, its exit code; $game is the program.
+runs=0
+start_program() { # [environment assignments...]
+    runs=$((runs + 1))
+    maps="$work/maps-$runs.log"
+    env "$@" "$mapwatch" -t 90 "$program" >"$maps" 2>"$work/tallyroll-$runs.log" &
+    pids+=($!)
+    wait_until "the program did not start" grep -q '^start ' "$maps"
+    game=$(awk '/^start / {print $2}' "$maps")
+}
+# Waits for the program to end by itself and checks that it left with exit code 0.
+expect_exit_zero() { # what ended it
+    wait_until "$1 did not end the program" grep -q '^exit ' "$maps"
+    local status
+    status=$(awk '/^exit / {print $3}' "$maps")
+    [ "$status" -eq 0 ] || fail "$1 ended the program with exit code $status"
+    if kill -0 "$game" 2>/dev/null; then fail "$1 left the program's process running"; fi
+}
+# Milliseconds from the program's start until it mapped (or unmapped) `name`.
+# The name is what follows the fixed fields: four for a map, three for an unmap.
+map_time() {
+    awk -v what="$1" -v name="$2" '$1 == what {
+        fixed = what == "map" ? 4 : 3
+        line = $0
+        for (i = 0; i < fixed; ++i) sub(/^[^ ]* /, "", line)
+        if (line == name) { print int($2); exit }
+    }' "$maps"
+}
+
 wait_until() {
     local what=$1; shift
     for _ in $(seq 100); do
@@ -52,6 +79,16 @@ wait_until() {
         sleep 0.05
     done
     fail "$what"
+}
+# The first visible window whose name matches, waiting up to 10 s for it.
+window_named() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.05
+    done
+    fail "no window named $1 appeared"
 }
 no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
@@ -89,7 +126,33 @@ stacked_above() { # upper lower
     [ -n "$upper_at" ] && [ -n "$lower_at" ] && [ "$upper_at" -gt "$lower_at" ]
 }
 
+answer_message() { # key
+    local box
+    box=$(window_named '^Information$')
+    xdotool windowactivate --sync "$box" key "$1"
+    wait_until "the message box did not close" no_window_named '^Information$'
+}
+
+# Start-up: the splash first, unframed and centred; the board appears while
+# the splash is up, and takes the keyboard at once.
+start_program
 main=$(window_named '^Tallyroll$')
+splash_at=$(map_time map 'About Tallyroll')
+main_at=$(map_time map 'Tallyroll')
+[ -n "$splash_at" ] || fail "the splash window was never mapped"
+[ "$splash_at" -le "$main_at" ] || fail "the splash was mapped at $splash_at ms, after the main window at $main_at ms"
+grep -q "^map [0-9.]* 0x[0-9a-f]* 290x168+367+300 About Tallyroll$" "$maps" ||
+    fail "the splash is not 290 x 168 in the middle of the screen: $(grep 'About Tallyroll' "$maps" | head -1)"
+splash=$(xdotool search --onlyvisible --name '^About Tallyroll$' | head -1)
+[ -n "$splash" ] || fail "the splash was gone when the main window appeared"
+case "$(frame_extents "$splash")" in "" | "0 0 0 0") ;; *) fail "the window manager framed the splash" ;; esac
+# R rolls at once: a second R is refused with a message.
+xdotool key r r
+answer_message Return
+xdotool search --onlyvisible --name '^About Tallyroll$' >/dev/null || fail "the splash closed within the first seconds"
+# The other three pass, so that Red starts the game afresh.
+xdotool key f f f f
+
 wait_until "the main window was never framed" frame_extents "$main"
 expect_centred "$main" "the main window"
 geometry "$main"
@@ -119,12 +182,6 @@ square_centre() { # square number -> "x y" of its field's centre
     elif ((n <= 27)); then echo "$((xs[27 - n] + 8)) 15"
     else echo "409 $((ys[36 - n] + 8 + 1))"
     fi
-}
-answer_message() { # key
-    local box
-    box=$(window_named '^Information$')
-    xdotool windowactivate --sync "$box" key "$1"
-    wait_until "the message box did not close" no_window_named '^Information$'
 }
 
 face=$(colour_at 16 161)
@@ -221,21 +278,37 @@ wait_until "the failed-challenge dialog stayed below the board after New Game" s
 xdotool windowactivate --sync "$failed" key Escape
 wait_until "Esc did not close the failed-challenge dialog" no_window_named '^Game: Challenge Failed$'
 
-# Exit ends the program with exit code 0.
+# The splash closed by itself five seconds after start-up, not later than seven.
+wait_until "the splash window never closed" test -n "$(map_time unmap 'About Tallyroll')"
+closed_at=$(map_time unmap 'About Tallyroll')
+((closed_at >= 5000 && closed_at < 7000)) || fail "the splash closed $closed_at ms after start-up"
+
+# Closing the board from its title bar with a challenge dialog open ends the
+# program without a question.
+xdotool windowactivate --sync "$main" key r
+read -r fx fy <<<"$(square_centre 12)"
+click_at "$fx" "$fy"
+expect_colour "$fx" "$fy" '#FF0000' "square 12 claimed by red"
+xdotool key c
+window_named '^Tallyroll: Challenge$' >/dev/null
+geometry "$main"
+read -r l r t b <<<"$(frame_extents "$main")"
+# openbox's close button is the rightmost one on the title bar.
+xdotool mousemove "$((X + WIDTH + r - 12))" "$((Y - t / 2 - 1))" click 1
+expect_exit_zero "the main window's close button"
+
+# Exit while the splash is still up ends the program at once.
+start_program
+main=$(window_named '^Tallyroll$')
+xdotool search --onlyvisible --name '^About Tallyroll$' >/dev/null || fail "the splash closed within the first seconds"
 xdotool windowactivate --sync "$main" key alt+x
-for _ in $(seq 100); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$game" 2>/dev/null; then fail "Exit did not end the program"; fi
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+expect_exit_zero "Exit with the splash up"
+[ -z "$(map_time unmap 'About Tallyroll')" ] || [ "$(map_time unmap 'About Tallyroll')" -lt 5000 ] ||
+    fail "the splash outlived Exit"
+
 # On a screen scaled by two the window is taller than the screen: it sits at
 # the top with its title bar on the screen, where it can be moved.
-QT_SCALE_FACTOR=2 "$program" >"$work/tallyroll-2x.log" 2>&1 &
-game=$!
-pids+=($game)
+start_program QT_SCALE_FACTOR=2
 main=$(window_named '^Tallyroll$')
 wait_until "the main window at scale 2 was never framed" frame_extents "$main"
 sleep 0.3
@@ -243,9 +316,5 @@ geometry "$main"
 read -r l r t b <<<"$(frame_extents "$main")"
 [ "$((Y - t))" -eq 0 ] || fail "at scale 2 the window's frame starts at y = $((Y - t)), not 0"
 xdotool windowactivate --sync "$main" key alt+x
-for _ in $(seq 100); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$game" 2>/dev/null; then fail "Exit did not end the program at scale 2"; fi
+expect_exit_zero "Exit at scale 2"
 echo "PASS: played a game in a real window"

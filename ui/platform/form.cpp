@@ -6,14 +6,37 @@
 #include "placement.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QShowEvent>
 
-TForm::TForm(QWidget *parent, TBorder border) : QDialog(parent)
+namespace {
+
+Qt::WindowFlags FlagsOf(TForm::TBorder border)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (border == TBorder::DialogWithSystemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    switch (border) {
+    case TForm::TBorder::Dialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case TForm::TBorder::DialogWithSystemMenu:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+               | Qt::WindowCloseButtonHint;
+    case TForm::TBorder::Popup:
+        // Not Qt::Popup, which would grab the keyboard and the mouse.
+        return Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    }
+    return Qt::Dialog;
+}
+
+} // namespace
+
+TForm::TForm(QWidget *parent, TBorder border) : QDialog(parent), Border(border)
+{
+    setWindowFlags(FlagsOf(border));
+    // Only the main window's close ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (border == TBorder::Popup) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+    }
     setFont(FormFont());
     setBackgroundRole(QPalette::Button);
 }
@@ -42,4 +65,20 @@ void TForm::showEvent(QShowEvent *event)
         CentreOnFirstShow(this);
     }
     QDialog::showEvent(event);
+}
+
+void TForm::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (Border != TBorder::Popup)
+        return;
+    // The thin border, as four bands a pixel wide so that it stays solid at
+    // any scale.
+    QPainter painter(this);
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QRect all = rect();
+    painter.fillRect(QRect(all.left(), all.top(), all.width(), 1), ink);
+    painter.fillRect(QRect(all.left(), all.bottom(), all.width(), 1), ink);
+    painter.fillRect(QRect(all.left(), all.top(), 1, all.height()), ink);
+    painter.fillRect(QRect(all.right(), all.top(), 1, all.height()), ink);
 }

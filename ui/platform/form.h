@@ -20,6 +20,8 @@ public:
     enum class TBorder {
         Dialog,               // a title bar and nothing else
         DialogWithSystemMenu, // a title bar with its menu and Close
+        Popup,                // a thin border and no title bar; never takes the focus nor
+                              // stands in the taskbar, and the desktop neither frames nor activates it
     };
 
     explicit TForm(QWidget *parent, TBorder border);
@@ -35,7 +37,9 @@ protected:
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QAbstractButton *CancelButton = nullptr;
+    TBorder Border;
 };

@@ -49,3 +49,11 @@ bool AskYesNo(QWidget *parent, const QString &question)
     Run(box.get());
     return box->clickedButton() == yes;
 }
+
+void ShowApplicationError(const QString &error)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), error, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

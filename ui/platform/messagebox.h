@@ -15,3 +15,8 @@ void ShowMessage(QWidget *parent, const QString &text);
 // Asks `question` with "&Yes" (focused) and "&No"; Esc presses No. True only
 // when Yes was pressed: closing the box from its title bar counts as No.
 bool AskYesNo(QWidget *parent, const QString &question);
+
+// The box for a failure that stops the program before it could start:
+// captioned "Application Error", with the error icon, `error` and "OK";
+// modal to the whole program.
+void ShowApplicationError(const QString &error);

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "startup.h"
+
+#include "About.h"
+#include "Game.h"
+#include "Gamechal.h"
+#include "Gamefail.h"
+#include "busydelay.h"
+#include "formreferences.h"
+#include "formset.h"
+#include "platform/application.h"
+#include "platform/display.h"
+#include "platform/messagebox.h"
+
+#include <QApplication>
+
+#include <exception>
+
+TStartupWindows TStartupWindows::Shipped()
+{
+    TStartupWindows windows;
+    windows.Splash = [] { return new TAbout_Form; };
+    windows.Game = [] { return new TGameForm; };
+    // The dialogs belong to the main window so that the desktop keeps them
+    // above it; they are windows of their own and are shown separately.
+    windows.Challenge = [](QWidget *owner) { return new TGameChallengeForm(owner); };
+    windows.FailedChallenge = [](QWidget *owner) { return new TGameFailedChallengeForm(owner); };
+    return windows;
+}
+
+int RunProgram(const TStartupWindows &windows)
+{
+    const auto done = [&windows](const QString &step) {
+        if (windows.StepDone)
+            windows.StepDone(step);
+    };
+    try {
+        About_Form = windows.Splash(); // its five seconds start here
+        done(QStringLiteral("splash created"));
+        // Qt sends a splash window to the display at once, before the event loop runs.
+        About_Form->show();
+        About_Form->raise();
+        done(QStringLiteral("splash shown"));
+        Application.SetTitle(QStringLiteral("Tallyroll"));
+        done(QStringLiteral("title set"));
+        Application.HelpFile = QStringLiteral("TALYROLL.HLP");
+        done(QStringLiteral("help file set"));
+        GameForm = windows.Game();
+        GameForm->winId(); // its native window exists at once, hidden
+        done(QStringLiteral("main window created"));
+        GameChallengeForm = windows.Challenge(GameForm);
+        done(QStringLiteral("challenge dialog created"));
+        GameFailedChallengeForm = windows.FailedChallenge(GameForm);
+        done(QStringLiteral("failed-challenge dialog created"));
+        ConnectForms();
+    } catch (const std::exception &error) {
+        ShowApplicationError(QString::fromLocal8Bit(error.what()));
+        DestroyForms();
+        return 1;
+    }
+    PaintAtOnce(About_Form);
+    done(QStringLiteral("splash painted"));
+    RunBusyDelay();
+    done(QStringLiteral("delay run"));
+
+    // The main window comes to the front with the keyboard, above the
+    // splash, which stays behind it until its timer closes it.
+    GameForm->show();
+    GameForm->raise();
+    GameForm->activateWindow();
+    done(QStringLiteral("main window shown"));
+    const int code = QApplication::exec();
+    DestroyForms();
+    return code;
+}

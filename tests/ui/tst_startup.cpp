@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "About.h"
+#include "Game.h"
+#include "Gamechal.h"
+#include "Gamefail.h"
+#include "busydelay.h"
+#include "challenges.h"
+#include "formreferences.h"
+#include "gamefixture.h"
+#include "messageboxes.h"
+#include "platform/application.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QWindow>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+QString Shown(const QWidget *window)
+{
+    return window ? (window->isVisible() ? "shown" : "hidden") : "none";
+}
+
+// Counts the paints of one widget.
+class TPaintCount : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// Makes `windows` run `action` as soon as the started program's event loop runs.
+void OnceRunning(TStartupWindows &windows, const std::function<void()> &action)
+{
+    const auto watch = windows.StepDone;
+    windows.StepDone = [watch, action](const QString &step) {
+        if (watch)
+            watch(step);
+        if (step == "main window shown")
+            QTimer::singleShot(0, qApp, action);
+    };
+}
+
+void Exit()
+{
+    GameForm->findChild<QAction *>("ExitMenuItem")->trigger();
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsInOrder();
+    void delayRunsEveryIteration();
+    void waysOut_data();
+    void waysOut();
+    void failedCreation_data();
+    void failedCreation();
+};
+
+void TestStartup::stepsInOrder()
+{
+    // The splash is up and painted before anything slow happens, the other
+    // windows are made hidden in their order, and the board shows last,
+    // above the splash and with the keyboard.
+    QStringList seen;
+    TPaintCount splashPaints;
+    TStartupWindows windows = TStartupWindows::Shipped();
+    windows.StepDone = [&](const QString &step) {
+        if (step == "splash created")
+            About_Form->installEventFilter(&splashPaints);
+        QString line = step + ": splash " + Shown(About_Form) + ", main " + Shown(GameForm) + ", challenge "
+                       + Shown(GameChallengeForm) + ", failed " + Shown(GameFailedChallengeForm);
+        if (step == "title set")
+            line += ", title " + Application.Title();
+        if (step == "help file set")
+            line += ", help " + Application.HelpFile;
+        if (step == "main window created")
+            line += GameForm->internalWinId() ? ", native" : ", not native";
+        if (step == "splash painted")
+            line += About_Form->windowHandle()->isExposed() && splashPaints.Paints > 0 ? ", painted" : ", unpainted";
+        if (step == "delay run")
+            line += QString(", %1 iterations").arg(DelayCounter);
+        seen << line;
+    };
+    OnceRunning(windows, [&] {
+        const bool boardActive = TGameFixture::WaitUntilActive(GameForm);
+        seen << QString("running: board active %1, splash active %2")
+                    .arg(boardActive)
+                    .arg(About_Form->isActiveWindow());
+        Exit();
+    });
+
+    QCOMPARE(RunProgram(windows), 0);
+
+    QCOMPARE(seen, (QStringList{
+                       "splash created: splash hidden, main none, challenge none, failed none",
+                       "splash shown: splash shown, main none, challenge none, failed none",
+                       "title set: splash shown, main none, challenge none, failed none, title Tallyroll",
+                       "help file set: splash shown, main none, challenge none, failed none, help TALYROLL.HLP",
+                       "main window created: splash shown, main hidden, challenge none, failed none, native",
+                       "challenge dialog created: splash shown, main hidden, challenge hidden, failed none",
+                       "failed-challenge dialog created: splash shown, main hidden, challenge hidden, failed hidden",
+                       "splash painted: splash shown, main hidden, challenge hidden, failed hidden, painted",
+                       "delay run: splash shown, main hidden, challenge hidden, failed hidden, 900001 iterations",
+                       "main window shown: splash shown, main shown, challenge hidden, failed hidden",
+                       "running: board active 1, splash active 0",
+                   }));
+    QCOMPARE(GameForm, nullptr);
+    QCOMPARE(About_Form, nullptr);
+}
+
+void TestStartup::delayRunsEveryIteration()
+{
+    // The delay is a fixed amount of work: all 900001 iterations, with the
+    // accumulator's 32-bit arithmetic, truncating division included.
+    DelayCounter = 0;
+    DelayAccumulator = 0;
+    RunBusyDelay();
+    std::int32_t expected = 0;
+    for (std::int32_t counter = 0; counter <= 900000; ++counter)
+        expected = (expected + counter) / 3 * 2;
+    QCOMPARE(DelayCounter, 900001);
+    QCOMPARE(DelayAccumulator, expected);
+    QVERIFY(expected != 0);
+}
+
+void TestStartup::waysOut_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit") << "exit";
+    QTest::newRow("Exit while the splash is up") << "exit with splash";
+    QTest::newRow("main window closed") << "close";
+    QTest::newRow("main window closed with the challenge dialog open") << "close with dialog";
+}
+
+void TestStartup::waysOut()
+{
+    // Every way out ends the program with exit code 0 and no question, and
+    // destroys every window, the splash too when it is still up.
+    QFETCH(QString, how);
+    TMessageBoxes boxes;
+    QPointer<QWidget> splash, dialog;
+    TStartupWindows windows = TStartupWindows::Shipped();
+    windows.StepDone = [&](const QString &step) {
+        if (step == "splash created")
+            splash = About_Form;
+        if (step == "challenge dialog created")
+            dialog = GameChallengeForm;
+    };
+    OnceRunning(windows, [&] {
+        if (how != "exit with splash") {
+            About_Form->Timer1Timer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (how.endsWith("dialog")) {
+            TGameFixture::RedClaims(7);
+            OpenChallenge();
+        }
+        if (how.startsWith("exit"))
+            Exit();
+        else
+            GameForm->close();
+    });
+
+    QCOMPARE(RunProgram(windows), 0);
+
+    QCOMPARE(boxes.Shown.size(), 0);
+    QVERIFY(splash.isNull());
+    QVERIFY(dialog.isNull());
+    QCOMPARE(About_Form, nullptr);
+    QCOMPARE(GameForm, nullptr);
+    QCOMPARE(GameChallengeForm, nullptr);
+    QCOMPARE(GameFailedChallengeForm, nullptr);
+}
+
+void TestStartup::failedCreation_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("splash") << "splash";
+    QTest::newRow("main window") << "game";
+    QTest::newRow("challenge dialog") << "challenge";
+    QTest::newRow("failed-challenge dialog") << "failed";
+}
+
+void TestStartup::failedCreation()
+{
+    // A window that cannot be made stops the program before its event loop:
+    // a box names the error, the windows made so far go, and the exit code is 1.
+    QFETCH(QString, failing);
+    TMessageBoxes boxes;
+    const auto fail = [](const QString &which, const QString &failing) {
+        if (which == failing)
+            throw std::runtime_error("Not enough timers available");
+    };
+    QList<QPointer<QWidget>> made;
+    TStartupWindows shipped = TStartupWindows::Shipped();
+    TStartupWindows windows;
+    windows.Splash = [&] {
+        fail("splash", failing);
+        made << shipped.Splash();
+        return static_cast<TAbout_Form *>(made.last().data());
+    };
+    windows.Game = [&] {
+        fail("game", failing);
+        made << shipped.Game();
+        return static_cast<TGameForm *>(made.last().data());
+    };
+    windows.Challenge = [&](QWidget *owner) {
+        fail("challenge", failing);
+        made << shipped.Challenge(owner);
+        return static_cast<TGameChallengeForm *>(made.last().data());
+    };
+    windows.FailedChallenge = [&](QWidget *owner) {
+        fail("failed", failing);
+        made << shipped.FailedChallenge(owner);
+        return static_cast<TGameFailedChallengeForm *>(made.last().data());
+    };
+    bool delayed = false;
+    windows.StepDone = [&](const QString &step) { delayed |= step == "delay run"; };
+
+    QCOMPARE(RunProgram(windows), 1);
+
+    QCOMPARE(boxes.Shown.size(), 1);
+    QCOMPARE(boxes.Shown.first().Title, QString("Application Error"));
+    QCOMPARE(boxes.Shown.first().Text, QString("Not enough timers available"));
+    QVERIFY(!delayed);
+    for (const QPointer<QWidget> &window : made)
+        QVERIFY(window.isNull());
+    QCOMPARE(About_Form, nullptr);
+    QCOMPARE(GameForm, nullptr);
+    QCOMPARE(GameChallengeForm, nullptr);
+    QCOMPARE(GameFailedChallengeForm, nullptr);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "About.h"
+
+#include "formreferences.h"
+#include "toqt.h"
+#include "ui_About.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QTimer>
+
+namespace {
+
+// The product name and the version: bold sans, 11 pixels high.
+QFont HeadingFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+// A heading keeps its left edge and takes the size of its text.
+void FitHeading(QLabel *label)
+{
+    label->setFont(HeadingFont());
+    SetTextColour(label, Qt::black);
+    const QFontMetrics metrics = label->fontMetrics();
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+} // namespace
+
+TAbout_Form::TAbout_Form(QWidget *parent)
+    : TForm(parent, TBorder::Popup), Timer1(new QTimer(this)), Ui(std::make_unique<Ui::TAbout_Form>())
+{
+    Ui->setupUi(this);
+    FitHeading(Ui->ProductName);
+    FitHeading(Ui->Version);
+    Ui->ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/MAINICON")));
+
+    // The five seconds count from here; a coarse timer could act up to 5% early.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(CloseAfterMs);
+    connect(Timer1, &QTimer::timeout, this, &TAbout_Form::Timer1Timer);
+    Timer1->start();
+}
+
+TAbout_Form::~TAbout_Form()
+{
+    // The program-wide reference must not outlive the window.
+    if (About_Form == this)
+        About_Form = nullptr;
+}
+
+void TAbout_Form::Timer1Timer()
+{
+    close();
+}
+
+void TAbout_Form::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TAbout_Form::FormClose()
+{
+    // Released, not deleted here: the close is still running on this window.
+    Timer1->stop();
+    deleteLater();
+}
