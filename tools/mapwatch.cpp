@@ -126,8 +126,8 @@ int main(int argc, char *argv[])
                 shown[window] = true;
                 names[window] = name;
                 xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
-                const xcb_translate_coordinates_reply_t *place = xcb_translate_coordinates_reply(
-                    x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr);
+                const xcb_translate_coordinates_reply_t *place =
+                    xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr);
                 std::printf("map %.1f 0x%x %dx%d+%d+%d %s\n", at, window, geometry ? geometry->width : 0,
                             geometry ? geometry->height : 0, place ? place->dst_x : 0, place ? place->dst_y : 0,
                             name.c_str());

@@ -12,19 +12,20 @@
 
 namespace {
 
-// The product name and the version: bold sans, 11 pixels high.
-QFont HeadingFont()
+// The splash's texts: sans, 11 pixels high.
+QFont SplashFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(11);
-    font.setBold(true);
     return font;
 }
 
-// A heading keeps its left edge and takes the size of its text.
+// A heading, bold, keeps its left edge and takes the size of its text.
 void FitHeading(QLabel *label)
 {
-    label->setFont(HeadingFont());
+    QFont bold = SplashFont();
+    bold.setBold(true);
+    label->setFont(bold);
     SetTextColour(label, Qt::black);
     const QFontMetrics metrics = label->fontMetrics();
     label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
@@ -35,6 +36,7 @@ void FitHeading(QLabel *label)
 TAbout_Form::TAbout_Form(QWidget *parent)
     : TForm(parent, TBorder::Popup), Timer1(new QTimer(this)), Ui(std::make_unique<Ui::TAbout_Form>())
 {
+    setFont(SplashFont());
     Ui->setupUi(this);
     FitHeading(Ui->ProductName);
     FitHeading(Ui->Version);

@@ -32,10 +32,11 @@ const char *const PanelNames[SquareCount] = {
 
 TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique<Ui::TGameForm>())
 {
+    // The font first, so that the controls take it as they are made.
+    setFont(FormFont());
     Ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(FormFont());
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // The window, the client area and the buttons show the desktop's
     // button-face colour, and follow it when the colour scheme changes.

@@ -135,10 +135,12 @@ void TestSplash::iconDrawnAtItsOwnSize()
     // The program's icon, unscaled, at the place the layout gives it.
     QLabel *icon = Label("ProgramIcon");
     QCOMPARE(icon->geometry(), TStoredLayout().Geometry("ProgramIcon"));
+    const QImage picture(":/MAINICON");
+    QCOMPARE(picture.size(), QSize(32, 32));
     QImage expected(32, 32, QImage::Format_RGB32);
     expected.fill(About_Form->palette().color(QPalette::Button));
     QPainter painter(&expected);
-    painter.drawImage(0, 0, QImage(":/MAINICON"));
+    painter.drawImage(0, 0, picture);
     painter.end();
     QCOMPARE(icon->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }

@@ -97,9 +97,8 @@ void TestStartup::stepsInOrder()
     };
     OnceRunning(windows, [&] {
         const bool boardActive = TGameFixture::WaitUntilActive(GameForm);
-        seen << QString("running: board active %1, splash active %2")
-                    .arg(boardActive)
-                    .arg(About_Form->isActiveWindow());
+        seen
+            << QString("running: board active %1, splash active %2").arg(boardActive).arg(About_Form->isActiveWindow());
         Exit();
     });
 

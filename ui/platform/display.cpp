@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 void PaintAtOnce(QWidget *window)
 {
     const QDeadlineTimer deadline(1000);

@@ -34,10 +34,13 @@ TForm::TForm(QWidget *parent, TBorder border) : QDialog(parent), Border(border)
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     if (border == TBorder::Popup) {
+        // A pop-up sets its own fonts; choosing the form font costs time
+        // that a splash window, the first thing shown, cannot spare.
         setAttribute(Qt::WA_ShowWithoutActivating);
         setFocusPolicy(Qt::NoFocus);
+    } else {
+        setFont(FormFont());
     }
-    setFont(FormFont());
     setBackgroundRole(QPalette::Button);
 }
 

@@ -1,0 +1,106 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# Measures Tallyroll's start-up against a minimal Qt Widgets window of the
+# same size with a menu bar, in one run on a private Xvfb without a window
+# manager: the time from process start until the splash is mapped and until
+# the main window is mapped, and the peak resident memory up to then. The
+# two programs alternate, their order flipping each round, after a warm-up.
+# Last, it counts each program's wake-ups over 10 s of idling.
+#
+#   bench/startup.sh [build folder] [rounds]      (defaults: build, 21)
+set -euo pipefail
+
+build=${1:-build}
+rounds=${2:-21}
+tallyroll=$build/app/tallyroll
+minimal=$build/bench/bench_minimal
+mapwatch=$build/tools/mapwatch
+for program in "$tallyroll" "$minimal" "$mapwatch"; do
+    [ -x "$program" ] || { echo "missing $program: build first (make build)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+read -r -t 10 number <&"$displayfd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+unset QT_SCALE_FACTOR
+
+# Runs one program until its main window `name` is mapped, then ends it;
+# prints "<splash ms or -> <main ms> <peak KiB>".
+run_once() { # program name
+    local log=$work/run.log pid
+    "$mapwatch" -t 30 "$1" >"$log" 2>/dev/null &
+    local watcher=$!
+    until grep -q "^map [^ ]* [^ ]* [^ ]* $2\$" "$log" 2>/dev/null; do
+        kill -0 "$watcher" 2>/dev/null || { echo "$1 ended before mapping $2" >&2; exit 1; }
+        sleep 0.005
+    done
+    pid=$(awk '/^start / {print $2}' "$log")
+    kill "$pid"
+    wait "$watcher"
+    awk -v name="$2" '
+        / About Tallyroll$/ && $1 == "map" { splash = $2 }
+        $1 == "map" && $NF == name && NF == 5 { main = $2 }
+        $1 == "exit" { rss = $4 }
+        END { printf "%s %s %s\n", splash == "" ? "-" : splash, main, rss }' "$log"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "warm-up"
+run_once "$tallyroll" Tallyroll >/dev/null
+run_once "$minimal" Minimal >/dev/null
+
+: >"$work/rounds"
+for round in $(seq "$rounds"); do
+    if ((round % 2)); then
+        t=$(run_once "$tallyroll" Tallyroll); m=$(run_once "$minimal" Minimal)
+    else
+        m=$(run_once "$minimal" Minimal); t=$(run_once "$tallyroll" Tallyroll)
+    fi
+    echo "$t $m" >>"$work/rounds"
+    printf '.'
+done
+echo
+
+# Columns: tallyroll splash, main, peak; minimal -, main, peak.
+col() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
+ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | median; }
+printf '%-34s %10s %10s %8s\n' "median of $rounds rounds" tallyroll minimal ratio
+printf '%-34s %10.1f %10.1f %8.3f\n' "splash mapped (ms)" "$(col 1)" "$(col 5)" "$(ratio 1 5)"
+printf '%-34s %10.1f %10.1f %8.3f\n' "main window mapped (ms)" "$(col 2)" "$(col 5)" "$(ratio 2 5)"
+printf '%-34s %10.0f %10.0f %8.3f\n' "peak resident memory (KiB)" "$(col 3)" "$(col 6)" "$(ratio 3 6)"
+echo "(the ratio column is the median of the round-by-round ratios; the splash is set against the minimal window's map)"
+
+# Wake-ups: context switches of all the process's threads over 10 s of idling,
+# once the splash has closed itself.
+switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+idle_wakeups() { # program name
+    local log=$work/idle.log
+    "$mapwatch" -t 30 "$1" >"$log" 2>/dev/null &
+    local watcher=$!
+    until grep -q "^map [^ ]* [^ ]* [^ ]* $2\$" "$log" 2>/dev/null; do sleep 0.01; done
+    local pid
+    pid=$(awk '/^start / {print $2}' "$log")
+    sleep 6
+    local before after
+    before=$(switches "$pid")
+    sleep 10
+    after=$(switches "$pid")
+    kill "$pid"
+    wait "$watcher"
+    echo $((after - before))
+}
+printf '%-34s %10s %10s\n' "wake-ups in 10 s idle" "$(idle_wakeups "$tallyroll" Tallyroll)" "$(idle_wakeups "$minimal" Minimal)"
