@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QtMath>
 
 namespace {
 
@@ -61,6 +62,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     Ui->DiceImage2->SetRole(QStringLiteral("Middle die"));
     Ui->DiceImage3->SetRole(QStringLiteral("Right die"));
     PlaceLegend();
+    FitNumberLabels();
 
     connect(Ui->RollDiceSpeedButton, &QPushButton::clicked, this, &TGameForm::RollDiceSpeedButtonClick);
     connect(Ui->FinishedSpeedButton, &QPushButton::clicked, this, &TGameForm::FinishedSpeedButtonClick);
@@ -256,5 +258,18 @@ void TGameForm::PlaceLegend()
         const QRect stored = label->geometry();
         const int width = qMax(stored.width(), label->fontMetrics().horizontalAdvance(label->text()));
         label->setGeometry(stored.right() + 1 - width, stored.y(), width, stored.height());
+    }
+}
+
+void TGameForm::FitNumberLabels()
+{
+    // The stored widths fit the numbers in the font the layout was made for;
+    // other fonts, and the same font hinted for a scaled screen, come out a
+    // pixel or so wider. A label grows to the right from its stored place,
+    // where the ring leaves room, so that the whole number shows.
+    for (int n = 1; n <= SquareCount; ++n) {
+        QLabel *label = findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
+        const int needed = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())) + 1;
+        label->resize(qMax(label->width(), needed), label->height());
     }
 }

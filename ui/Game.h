@@ -66,6 +66,7 @@ private:
     void ShowPrompts();
     void RepaintTurnChange();
     void PlaceLegend();
+    void FitNumberLabels();
 
     std::unique_ptr<Ui::TGameForm> Ui;
     TGameState State;

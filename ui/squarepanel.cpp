@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "squarepanel.h"
 
+#include "platform/pixelgrid.h"
 #include "toqt.h"
 
 #include <QMouseEvent>
@@ -38,21 +39,20 @@ QColor TSquarePanel::ResolvedColour() const
 void TSquarePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    TPixelGrid grid(painter);
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
+    const int w = width(), h = height();
     // Two lowered bevels, one pixel each: shadow on top and left, highlight
-    // on bottom and right.
+    // on bottom and right, the highlight taking the two corners it shares.
+    // Together with the field they cover every pixel of the square.
     for (int inset = 0; inset < 2; ++inset) {
-        const int last = width() - 1 - inset;
-        const int bottom = height() - 1 - inset;
-        painter.setPen(shadow);
-        painter.drawLine(inset, inset, last - 1, inset);
-        painter.drawLine(inset, inset, inset, bottom - 1);
-        painter.setPen(highlight);
-        painter.drawLine(inset, bottom, last, bottom);
-        painter.drawLine(last, inset, last, bottom);
+        grid.Fill(QRect(inset, inset, w - 2 * inset - 1, 1), shadow);
+        grid.Fill(QRect(inset, inset, 1, h - 2 * inset - 1), shadow);
+        grid.Fill(QRect(inset, h - inset - 1, w - 2 * inset, 1), highlight);
+        grid.Fill(QRect(w - inset - 1, inset, 1, h - 2 * inset), highlight);
     }
-    painter.fillRect(rect().adjusted(2, 2, -2, -2), ResolvedColour());
+    grid.Fill(rect().adjusted(2, 2, -2, -2), ResolvedColour());
 }
 
 void TSquarePanel::mousePressEvent(QMouseEvent *event)

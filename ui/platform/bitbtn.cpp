@@ -4,17 +4,23 @@
 
 #include "mnemonic.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-QIcon Glyph(TBitBtn::Kind kind)
+// The glyphs are drawn, not stored: on an 18 x 18 grid, scaled to whatever
+// size the button asks for, so that they are drawn afresh at the screen's
+// own resolution and stay crisp at any scale.
+constexpr int GlyphGrid = 18;
+
+void DrawGlyph(QPainter &painter, const QRectF &target, TBitBtn::Kind kind)
 {
-    QPixmap pixmap(18, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / GlyphGrid, target.height() / GlyphGrid);
     if (kind == TBitBtn::OK) {
         painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath tick;
@@ -27,7 +33,38 @@ QIcon Glyph(TBitBtn::Kind kind)
         painter.drawLine(4, 4, 14, 14);
         painter.drawLine(14, 4, 4, 14);
     }
-    return QIcon(pixmap);
+    painter.restore();
+}
+
+// Gives the button its glyph at the size in device pixels that each
+// request names.
+class TGlyphEngine : public QIconEngine {
+public:
+    explicit TGlyphEngine(TBitBtn::Kind kind) : Kind(kind) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        DrawGlyph(*painter, rect, Kind);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new TGlyphEngine(Kind); }
+
+private:
+    TBitBtn::Kind Kind;
+};
+
+QIcon Glyph(TBitBtn::Kind kind)
+{
+    return QIcon(new TGlyphEngine(kind));
 }
 
 } // namespace
@@ -37,7 +74,7 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
     // The kind, and with it the default button, is set from the layout: a
     // button made default here would take the default from one made before.
     setIcon(Glyph(ButtonKind));
-    setIconSize(QSize(18, 18));
+    setIconSize(QSize(GlyphGrid, GlyphGrid));
 }
 
 void TBitBtn::setKind(Kind kind)

@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include "formfont.h"
+#include "pixelgrid.h"
 #include "placement.h"
 
 #include <QAbstractButton>
@@ -75,13 +76,7 @@ void TForm::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     if (Border != TBorder::Popup)
         return;
-    // The thin border, as four bands a pixel wide so that it stays solid at
-    // any scale.
+    // The thin border.
     QPainter painter(this);
-    const QColor ink = palette().color(QPalette::WindowText);
-    const QRect all = rect();
-    painter.fillRect(QRect(all.left(), all.top(), all.width(), 1), ink);
-    painter.fillRect(QRect(all.left(), all.bottom(), all.width(), 1), ink);
-    painter.fillRect(QRect(all.left(), all.top(), 1, all.height()), ink);
-    painter.fillRect(QRect(all.right(), all.top(), 1, all.height()), ink);
+    TPixelGrid(painter).Outline(rect(), palette().color(QPalette::WindowText));
 }

@@ -3,12 +3,18 @@
 #include "radiogroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
 
+#include "pixelgrid.h"
+
+#include <QPainter>
+#include <QStyle>
+
 namespace {
-// Room above the items for the caption, and round them for the frame.
-constexpr int CaptionHeight = 16;
+// Room between the frame and the items, and where the caption starts.
 constexpr int Margin = 8;
+constexpr int CaptionIndent = 8;
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))
@@ -66,12 +72,44 @@ void TRadioGroup::Arrange()
     const int count = Count();
     if (count == 0)
         return;
+    // The items share the room below the caption and inside the frame,
+    // whose lines are two pixels wide on each side.
+    const int top = fontMetrics().height();
     const int rows = (count + Columns - 1) / Columns;
     const int columnWidth = (width() - 2 * Margin) / Columns;
-    const int rowHeight = (height() - CaptionHeight - Margin / 2) / rows;
+    const int rowHeight = (height() - top - 2 - 2) / rows;
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        Item(i)->setGeometry(Margin + column * columnWidth, CaptionHeight + row * rowHeight, columnWidth, rowHeight);
+        Item(i)->setGeometry(Margin + column * columnWidth, top + row * rowHeight, columnWidth, rowHeight);
     }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int frameTop = metrics.height() / 2;
+    {
+        // An etched frame: a shadow line with a highlight line beside it.
+        TPixelGrid grid(painter);
+        const QRect frame(0, frameTop, width() - 1, height() - frameTop - 1);
+        grid.Outline(frame.translated(1, 1), palette().color(QPalette::Light));
+        grid.Outline(frame, palette().color(QPalette::Dark));
+    }
+    // The caption stands in the frame's top edge, on the dialog's background.
+    const QString caption = title();
+    const int captionWidth = metrics.horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+    const QRect captionRect(CaptionIndent, 0, captionWidth, metrics.height());
+    painter.fillRect(captionRect,
+                     palette().color(parentWidget() ? parentWidget()->backgroundRole() : backgroundRole()));
+    style()->drawItemText(&painter, captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), caption, foregroundRole());
+}
+
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Arrange();
 }

@@ -9,7 +9,9 @@ class QRadioButton;
 
 // A captioned group of radio buttons laid out in columns, filled column by
 // column: with three items in two columns the first two stand in the left
-// column and the third at the top of the right one.
+// column and the third at the top of the right one. It is drawn as a group
+// box: an etched frame whose top edge runs through the middle of the
+// caption, and the items inside the frame.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(int columns READ columns WRITE setColumns)
@@ -30,6 +32,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Arrange();
