@@ -5,9 +5,12 @@
 #include "challenge.h"
 #include "claiming.h"
 #include "dieimage.h"
+#include "helpcontexts.h"
+#include "platform/application.h"
 #include "platform/formfont.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
+#include "platform/winhelp.h"
 #include "squarepanel.h"
 #include "toqt.h"
 #include "turncycle.h"
@@ -69,6 +72,10 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     connect(Ui->ChallengeSpeedButton, &QPushButton::clicked, this, &TGameForm::ChallengeSpeedButtonClick);
     connect(Ui->NewGameMenuItem, &QAction::triggered, this, &TGameForm::NewGameMenuItemClick);
     connect(Ui->ExitMenuItem, &QAction::triggered, this, &TGameForm::ExitMenuItemClick);
+    connect(Ui->ContentsMenuItem, &QAction::triggered, this, &TGameForm::ContentsMenuItemClick);
+    connect(Ui->RulesMenuItem, &QAction::triggered, this, &TGameForm::RulesMenuItemClick);
+    connect(Ui->CopyrightMenuItem, &QAction::triggered, this, &TGameForm::CopyrightMenuItemClick);
+    connect(Ui->OrderingMenuItem, &QAction::triggered, this, &TGameForm::OrderingMenuItemClick);
 
     // The state starts as a new game; the dice show face 1 until the first roll.
     ShowPrompts();
@@ -167,6 +174,28 @@ void TGameForm::NewGameMenuItemClick()
 void TGameForm::ExitMenuItemClick()
 {
     close();
+}
+
+// Each Help item asks for its topic and leaves any failure to the viewer.
+
+void TGameForm::ContentsMenuItemClick()
+{
+    Application.HelpCommand(HELP_CONTENTS, 0);
+}
+
+void TGameForm::RulesMenuItemClick()
+{
+    Application.HelpContext(RulesHelpContext);
+}
+
+void TGameForm::CopyrightMenuItemClick()
+{
+    Application.HelpContext(CopyrightHelpContext);
+}
+
+void TGameForm::OrderingMenuItemClick()
+{
+    Application.HelpContext(OrderingHelpContext);
 }
 
 void TGameForm::keyPressEvent(QKeyEvent *event)

@@ -54,6 +54,10 @@ public slots:
     void ChallengeSpeedButtonClick();
     void NewGameMenuItemClick();
     void ExitMenuItemClick();
+    void ContentsMenuItemClick();
+    void RulesMenuItemClick();
+    void CopyrightMenuItemClick();
+    void OrderingMenuItemClick();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -7,7 +7,10 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "formreferences.h"
+#include "platform/application.h"
+#include "platform/helpkey.h"
 #include "platform/placement.h"
+#include "platform/winhelp.h"
 
 namespace {
 
@@ -37,10 +40,15 @@ void ConnectForms()
     QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
                      [] { ShowInFront(GameFailedChallengeForm); });
     QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, RaiseOpenDialogs);
+    // Help requests go out with the main window as their owner; F1 asks
+    // for the topic of whatever has the keyboard.
+    Application.MainForm = GameForm;
+    InstallHelpKey();
 }
 
 void DestroyForms()
 {
+    DestroyHelpViewer(); // opened last, if at all
     Destroy(GameFailedChallengeForm);
     Destroy(GameChallengeForm);
     Destroy(GameForm);

@@ -4,13 +4,13 @@
 
 // Connects who opens whom once the main window and the two dialogs exist:
 // the board opens the challenge dialog, a failed challenge opens the
-// failed-challenge dialog, and open dialogs stay in front of the board when
-// it is shown again.
+// failed-challenge dialog, open dialogs stay in front of the board when it
+// is shown again, and F1 asks for help about whatever has the keyboard.
 void ConnectForms();
 
 // Destroys the program's windows that still exist, last created first (the
-// failed-challenge dialog, the challenge dialog, the main window, then the
-// splash window), and clears their references.
+// help viewer, the failed-challenge dialog, the challenge dialog, the main
+// window, then the splash window), and clears their references.
 void DestroyForms();
 
 // The main window and the two dialogs as start-up makes them, hidden and

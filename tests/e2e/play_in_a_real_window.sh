@@ -283,6 +283,16 @@ wait_until "the splash window never closed" test -n "$(map_time unmap 'About Tal
 closed_at=$(map_time unmap 'About Tallyroll')
 ((closed_at >= 5000 && closed_at < 7000)) || fail "the splash closed $closed_at ms after start-up"
 
+# Help: F1 on the board opens the rules; the Help menu opens the other
+# topics in the same window.
+xdotool windowactivate --sync "$main" key F1
+window_named '^Tallyroll Help: Rules of the game$' >/dev/null
+xdotool windowactivate --sync "$main" key alt+h o
+window_named '^Tallyroll Help: Getting Tallyroll$' >/dev/null
+xdotool windowactivate --sync "$main" key alt+h r
+window_named '^Tallyroll Help: Rules of the game$' >/dev/null
+[ "$(xdotool search --onlyvisible --name '^Tallyroll Help' | wc -l)" -eq 1 ] || fail "help opened a second window"
+
 # Closing the board from its title bar with a challenge dialog open ends the
 # program without a question.
 xdotool windowactivate --sync "$main" key r
@@ -315,6 +325,9 @@ sleep 0.3
 geometry "$main"
 read -r l r t b <<<"$(frame_extents "$main")"
 [ "$((Y - t))" -eq 0 ] || fail "at scale 2 the window's frame starts at y = $((Y - t)), not 0"
+# Exit ends the program with the help viewer open too.
+xdotool windowactivate --sync "$main" key F1
+window_named '^Tallyroll Help: Rules of the game$' >/dev/null
 xdotool windowactivate --sync "$main" key alt+x
-expect_exit_zero "Exit at scale 2"
+expect_exit_zero "Exit at scale 2 with the help open"
 echo "PASS: played a game in a real window"

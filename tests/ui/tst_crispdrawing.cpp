@@ -232,8 +232,10 @@ void TestCrispDrawing::glyphsDrawnAtTheScreensResolution()
     // the stroke widens with the scale, so its share of the glyph shrinks;
     // stretched from the small picture, the edges would widen with it.
     int solidAtOne = 0, edgeAtOne = 0;
-    (void)count(pushButton->icon().pixmap(pushButton->iconSize(), 1.0).toImage().convertToFormat(
-                    QImage::Format_ARGB32_Premultiplied),
+    (void)count(pushButton->icon()
+                    .pixmap(pushButton->iconSize(), 1.0)
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied),
                 solidAtOne, edgeAtOne);
     const qreal edgeShare = qreal(edge) / (edge + solid), edgeShareAtOne = qreal(edgeAtOne) / (edgeAtOne + solidAtOne);
     QVERIFY2(edgeShare <= edgeShareAtOne * (0.5 + 0.5 / scale),

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
+#include "winhelp.h"
+
 #include <QCoreApplication>
 
 TApplication Application;
@@ -10,4 +12,16 @@ void TApplication::SetTitle(const QString &title)
 {
     AppTitle = title;
     QCoreApplication::setApplicationName(title);
+}
+
+bool TApplication::HelpCommand(unsigned command, unsigned data) const
+{
+    if (HelpFile.isEmpty())
+        return false;
+    return WinHelp(MainForm, HelpFile, command, data);
+}
+
+bool TApplication::HelpContext(unsigned context) const
+{
+    return HelpCommand(HELP_CONTEXT, context);
 }

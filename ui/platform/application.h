@@ -2,16 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 // What the program sets on its application object: the title, under which
 // the desktop lists the program and which captions the box of an
-// unexpected error, and the help file that help requests name.
+// unexpected error, the help file that help requests name, and the main
+// window, which owns the help viewer's requests.
 class TApplication {
 public:
     QString Title() const { return AppTitle; }
     void SetTitle(const QString &title);
     QString HelpFile;
+    QPointer<QWidget> MainForm;
+
+    // Hands a request to the help viewer when there is a help file, and
+    // says whether the viewer could answer it.
+    bool HelpCommand(unsigned command, unsigned data) const;
+    // A request for the topic of context number `context`.
+    bool HelpContext(unsigned context) const;
 
 private:
     QString AppTitle;

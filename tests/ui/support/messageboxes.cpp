@@ -59,9 +59,20 @@ void TMessageBoxes::Poll()
     }
     Shown << seen;
 
-    // Keys typed into the box before it is answered.
-    while (!Answers.isEmpty() && Answers.first().startsWith(QLatin1String("Type:")))
-        QTest::keyClicks(box, Answers.takeFirst().mid(5));
+    // Keys typed into the box before it is answered: letters, or one key
+    // pressed where the keyboard focus is.
+    while (
+        !Answers.isEmpty()
+        && (Answers.first().startsWith(QLatin1String("Type:")) || Answers.first().startsWith(QLatin1String("Key:")))) {
+        const QString keys = Answers.takeFirst();
+        if (keys.startsWith(QLatin1String("Type:"))) {
+            QTest::keyClicks(box, keys.mid(5));
+        } else {
+            const QKeyCombination key = QKeySequence(keys.mid(4))[0];
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        }
+    }
     const QString answer = Answers.isEmpty() ? QStringLiteral("Esc") : Answers.takeFirst();
     if (answer == QLatin1String("Enter")) {
         QTest::keyClick(box, Qt::Key_Return);

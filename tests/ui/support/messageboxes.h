@@ -10,7 +10,8 @@
 // windows, records each one and answers it. Answers are taken in order from
 // the queue given to Answer(): a button's text ("&OK", "&Yes", "&No"), "Enter",
 // "Esc", or "TitleBarClose" (closing the box from its title bar); "Type:xyz"
-// first types the letters into the box. With the queue empty a box is
+// first types the letters into the box, "Key:F1" first presses that key
+// where the keyboard focus is. With the queue empty a box is
 // answered with Esc.
 class TMessageBoxes : public QObject {
     Q_OBJECT

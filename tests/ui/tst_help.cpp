@@ -1,0 +1,359 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "Game.h"
+#include "Gamechal.h"
+#include "Gamefail.h"
+#include "challenges.h"
+#include "gamefixture.h"
+#include "platform/application.h"
+#include "platform/helpfile.h"
+#include "platform/helpviewer.h"
+#include "platform/winhelp.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+const QString ShippedHelp = QStringLiteral(TALLYROLL_HELP_DIR "/TALYROLL.HLP");
+
+// Records the help requests that reach the viewer, as "command data", and
+// answers each as told.
+class THelpRequestLog {
+public:
+    THelpRequestLog()
+    {
+        Before = SetHelpRequests([this](QWidget *owner, const QString &file, unsigned command, unsigned data) {
+            Requests << QString("%1 %2").arg(command).arg(data);
+            Owners << owner;
+            Files << file;
+            return Answer;
+        });
+    }
+    ~THelpRequestLog() { SetHelpRequests(Before); }
+
+    QStringList Requests;
+    QList<QWidget *> Owners;
+    QStringList Files;
+    bool Answer = true;
+
+private:
+    THelpRequests Before;
+};
+
+void PressF1(Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_F1, modifiers);
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void requests_data();
+    void requests();
+    void keyUsedUpOnlyWhenTheViewerShowsTheTopic();
+    void noHelpFileNoRequest();
+    void shippedFileIsWhole();
+    void viewerShowsEachTopic_data();
+    void viewerShowsEachTopic();
+    void viewerFollowsLinksAndGoesBack();
+    void viewerRefuses_data();
+    void viewerRefuses();
+    void viewerNeverReadsTheCurrentFolder();
+
+private:
+    std::optional<TGameFixture> Game;
+};
+
+void TestHelp::init()
+{
+    Game.emplace();
+    Application.HelpFile = "TALYROLL.HLP";
+}
+
+void TestHelp::cleanup()
+{
+    Game.reset();
+    Application.HelpFile.clear();
+}
+
+void TestHelp::requests_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("requests"); // "command data"
+
+    QTest::newRow("Help > Contents") << "menu ContentsMenuItem" << QStringList{"3 0"};
+    QTest::newRow("Help > Rules") << "menu RulesMenuItem" << QStringList{"1 1"};
+    QTest::newRow("Help > Copyright asks for 3") << "menu CopyrightMenuItem" << QStringList{"1 3"};
+    QTest::newRow("Help > Ordering asks for 2") << "menu OrderingMenuItem" << QStringList{"1 2"};
+    QTest::newRow("F1 on the board") << "board F1" << QStringList{"1 1"};
+    QTest::newRow("Shift+F1 on the board") << "board Shift+F1" << QStringList();
+    QTest::newRow("Ctrl+F1 on the board") << "board Ctrl+F1" << QStringList();
+    QTest::newRow("Alt+F1 on the board") << "board Alt+F1" << QStringList();
+    QTest::newRow("F1 on Cancel of the challenge") << "challenge CancelBitBtn F1" << QStringList{"1 1"};
+    QTest::newRow("F1 on OK of the challenge") << "challenge OKBitBtn F1" << QStringList{"1 1"};
+    QTest::newRow("F1 on a player of the challenge") << "challenge Green F1" << QStringList{"1 1"};
+    QTest::newRow("Shift+F1 in the challenge") << "challenge CancelBitBtn Shift+F1" << QStringList();
+    QTest::newRow("F1 in the failed challenge") << "failed CloseBitBtn F1" << QStringList();
+    QTest::newRow("F1 in its number box") << "failed NumberComboBox F1" << QStringList();
+    QTest::newRow("F1 in a message box") << "message F1" << QStringList();
+    QTest::newRow("F1 with a menu pulled down") << "pulled F1" << QStringList();
+}
+
+void TestHelp::requests()
+{
+    // The Help items and F1 ask for the topics the players expect, and
+    // nothing where there is no help of the program's own.
+    QFETCH(QString, how);
+    QFETCH(QStringList, requests);
+    THelpRequestLog log;
+    const QStringList words = how.split(' ');
+    const auto keys = [](const QString &word) {
+        Qt::KeyboardModifiers modifiers;
+        if (word.startsWith("Shift+"))
+            modifiers = Qt::ShiftModifier;
+        else if (word.startsWith("Ctrl+"))
+            modifiers = Qt::ControlModifier;
+        else if (word.startsWith("Alt+"))
+            modifiers = Qt::AltModifier;
+        return modifiers;
+    };
+
+    if (words[0] == "menu") {
+        GameForm->findChild<QAction *>(words[1])->trigger();
+    } else if (words[0] == "board") {
+        PressF1(keys(words[1]));
+    } else if (words[0] == "challenge" || words[0] == "failed") {
+        QWidget *dialog = GameChallengeForm;
+        if (words[0] == "challenge") {
+            TGameFixture::RedClaims(7);
+            OpenChallenge();
+        } else {
+            Give(TPlayer::Blue, {4});
+            FailChallenge(*Game, TPlayer::Red, TPlayer::Blue);
+            dialog = GameFailedChallengeForm;
+        }
+        QWidget *control = words[1] == "Green" ? static_cast<QWidget *>(ListedChallenger("Green"))
+                                             : TGameFixture::Find(dialog, qPrintable(words[1]));
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        PressF1(keys(words[2]));
+    } else if (words[0] == "message") {
+        // F1 is pressed while the box is up; it then closes with Esc.
+        Game->Boxes.Answer({"Key:F1", "Esc"});
+        TGameFixture::ClickButton("ChallengeSpeedButton");
+        QCOMPARE(Game->Boxes.Shown.size(), 1);
+    } else if (words[0] == "pulled") {
+        QMenu *help = GameForm->menuBar()->actions().last()->menu();
+        GameForm->menuBar()->setActiveAction(GameForm->menuBar()->actions().last());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTest::keyClick(help, Qt::Key_Down);
+        QTest::keyClick(help, Qt::Key_F1);
+        help->close();
+    }
+
+    QCOMPARE(log.Requests, requests);
+    for (int i = 0; i < log.Requests.size(); ++i) {
+        QCOMPARE(log.Owners.at(i), static_cast<QWidget *>(GameForm));
+        QCOMPARE(log.Files.at(i), QString("TALYROLL.HLP"));
+    }
+}
+
+void TestHelp::keyUsedUpOnlyWhenTheViewerShowsTheTopic()
+{
+    // F1 that the viewer could not answer goes on as any other key would.
+    THelpRequestLog log;
+    int seenByTheWindow = 0;
+    struct TWatch : QObject {
+        int *Seen;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            *Seen += event->type() == QEvent::KeyPress ? 1 : 0;
+            return false;
+        }
+    } watch;
+    watch.Seen = &seenByTheWindow;
+    TGameFixture::RedClaims(7);
+    OpenChallenge();
+    QWidget *cancel = TGameFixture::Find(GameChallengeForm, "CancelBitBtn");
+    cancel->installEventFilter(&watch);
+
+    log.Answer = true;
+    PressF1();
+    QCOMPARE(seenByTheWindow, 0);
+    log.Answer = false;
+    PressF1();
+    QCOMPARE(seenByTheWindow, 1);
+    QCOMPARE(log.Requests, (QStringList{"1 1", "1 1"}));
+}
+
+void TestHelp::noHelpFileNoRequest()
+{
+    // Without a help file nothing reaches the viewer and nothing is shown.
+    THelpRequestLog log;
+    Application.HelpFile.clear();
+    GameForm->findChild<QAction *>("RulesMenuItem")->trigger();
+    PressF1();
+    QCOMPARE(log.Requests, QStringList());
+    QCOMPARE(Game->Boxes.Shown.size(), 0);
+}
+
+void TestHelp::shippedFileIsWhole()
+{
+    // The shipped help has its contents and the three numbered topics, each
+    // with a title, and every link between topics leads somewhere.
+    const THelpFile help = THelpFile::Read(ShippedHelp);
+    QCOMPARE(help.Error(), QString());
+    QVERIFY(help.Topic("contents"));
+    for (unsigned context : {1u, 2u, 3u})
+        QVERIFY2(help.TopicOfContext(context), qPrintable(QString::number(context)));
+    static const QRegularExpression link(QStringLiteral("href=\"#([^\"]*)\""));
+    for (const THelpFile::TTopic &topic : help.Topics()) {
+        QVERIFY2(!topic.Title.isEmpty(), qPrintable(topic.Id));
+        for (const QRegularExpressionMatch &match : link.globalMatch(topic.Html))
+            QVERIFY2(help.Topic(match.captured(1)), qPrintable(topic.Id + " links to #" + match.captured(1)));
+    }
+    // The rules tell what the program leaves to the players.
+    const QString rules = help.TopicOfContext(1)->Html;
+    for (const char *term : {"Roll Dice", "Finished", "Challenge", "Was the challenge successful?", "New Game",
+                             "does not check", "Alt+X"})
+        QVERIFY2(rules.contains(term) || help.Topic("keys")->Html.contains(term), term);
+    QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh run"));
+    QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh test"));
+    QVERIFY(help.TopicOfContext(3)->Html.contains("Permission is hereby granted"));
+}
+
+void TestHelp::viewerShowsEachTopic_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<unsigned>("data");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("contents") << HELP_CONTENTS << 0u << "Tallyroll Help: Tallyroll Help";
+    QTest::newRow("rules") << HELP_CONTEXT << 1u << "Tallyroll Help: Rules of the game";
+    QTest::newRow("ordering") << HELP_CONTEXT << 2u << "Tallyroll Help: Getting Tallyroll";
+    QTest::newRow("copyright") << HELP_CONTEXT << 3u << "Tallyroll Help: Copyright";
+}
+
+void TestHelp::viewerShowsEachTopic()
+{
+    // Each topic of the shipped file opens, with its title in the caption,
+    // in one window that a second request reuses.
+    QFETCH(unsigned, command);
+    QFETCH(unsigned, data);
+    QFETCH(QString, title);
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(command == HELP_CONTENTS ? viewer.ShowContents("TALYROLL.HLP")
+                                     : viewer.ShowContext("TALYROLL.HLP", data));
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.windowTitle(), title);
+    QVERIFY(viewer.Browser()->toPlainText().startsWith(title.section(": ", 1)));
+    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 3));
+    QCOMPARE(viewer.windowTitle(), QString("Tallyroll Help: Copyright"));
+}
+
+void TestHelp::viewerFollowsLinksAndGoesBack()
+{
+    // A link leads to its topic; Back and Forward retrace the way.
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
+    emit viewer.Browser()->anchorClicked(QUrl("#ordering"));
+    QCOMPARE(viewer.TopicId(), QString("ordering"));
+    const auto button = [&viewer](const QString &text) {
+        for (QToolButton *candidate : viewer.findChildren<QToolButton *>()) {
+            if (candidate->text() == text)
+                return candidate;
+        }
+        return static_cast<QToolButton *>(nullptr);
+    };
+    QTest::mouseClick(button("&Back"), Qt::LeftButton);
+    QCOMPARE(viewer.TopicId(), QString("contents"));
+    QTest::mouseClick(button("&Forward"), Qt::LeftButton);
+    QCOMPARE(viewer.TopicId(), QString("ordering"));
+    // Ctrl+F opens the search, which finds text in the topic.
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+    auto *find = viewer.findChild<QLineEdit *>();
+    QVERIFY(find->isVisible());
+    QTest::keyClicks(find, "bootstrap");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(viewer.Browser()->textCursor().selectedText(), QString("bootstrap"));
+}
+
+void TestHelp::viewerRefuses_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // of the planted file; "-" for none
+    QTest::addColumn<unsigned>("context");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("missing file") << QByteArray("-") << 1u << "was not found";
+    QTest::newRow("empty file") << QByteArray("") << 1u << "is empty";
+    QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 1u << "is not text";
+    QTest::newRow("not a help file") << QByteArray("<html><body>Hello</body></html>") << 1u
+                                     << "is not a Tallyroll help file";
+    QTest::newRow("missing topic") << QByteArray("-shipped") << 9u << "has no topic number 9";
+}
+
+void TestHelp::viewerRefuses()
+{
+    // A file or topic that cannot be shown fails the request, and the viewer
+    // says so itself, naming what it looked for and where.
+    QFETCH(QByteArray, contents);
+    QFETCH(unsigned, context);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    if (contents == "-shipped") {
+        QVERIFY(QFile::copy(ShippedHelp, folder.filePath("TALYROLL.HLP")));
+    } else if (contents != "-") {
+        QFile file(folder.filePath("TALYROLL.HLP"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    THelpViewer viewer;
+    viewer.SetFolders({folder.path()});
+    QVERIFY(!viewer.ShowContext("TALYROLL.HLP", context));
+    QVERIFY(viewer.isVisible());
+    const QString shown = viewer.Browser()->toPlainText();
+    QVERIFY2(shown.contains(notice), qPrintable(shown));
+    QVERIFY2(shown.contains("TALYROLL.HLP"), qPrintable(shown));
+    if (contents == "-")
+        QVERIFY2(shown.contains(folder.path()), qPrintable(shown));
+}
+
+void TestHelp::viewerNeverReadsTheCurrentFolder()
+{
+    // A help file planted in the current folder is not opened: only the
+    // program's own folders count.
+    QTemporaryDir planted;
+    QFile::copy(ShippedHelp, planted.filePath("TALYROLL.HLP"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(planted.path()));
+    THelpViewer viewer;
+    QVERIFY(!viewer.DefaultFolders().contains(planted.path()));
+    const bool shown = viewer.ShowContext("TALYROLL.HLP", 1);
+    QDir::setCurrent(before);
+    QVERIFY(!shown);
+    QVERIFY(viewer.Browser()->toPlainText().contains("was not found"));
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A help file: one UTF-8 HTML page that names itself a Tallyroll help file
+// and holds its topics as sections,
+//
+//   <meta name="tallyroll-help" content="1">
+//   <section id="contents"> <h1>Title</h1> ... </section>
+//   <section id="rules" data-context="1"> <h1>Title</h1> ... </section>
+//
+// the contents topic with the id "contents", the others reached by context
+// number; a link to "#id" leads to another topic.
+class THelpFile {
+public:
+    struct TTopic {
+        QString Id;
+        unsigned Context = 0;
+        QString Title;
+        QString Html;
+    };
+
+    // Reads the file at `path`. On failure the file has no topics and
+    // Error() says why, in words for the players.
+    static THelpFile Read(const QString &path);
+
+    const QString &Error() const { return Failure; }
+    const QList<TTopic> &Topics() const { return AllTopics; }
+    const TTopic *Topic(const QString &id) const;
+    const TTopic *TopicOfContext(unsigned context) const;
+
+private:
+    QString Failure;
+    QList<TTopic> AllTopics;
+};

@@ -1,0 +1,238 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "helpviewer.h"
+
+#include "placement.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A text browser that follows no link and loads no resource by itself: the
+// viewer decides what a click does, and a help page shows only its text.
+class THelpPage : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+QToolButton *NewButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+const QString ViewerTitle = QStringLiteral("Tallyroll Help");
+
+} // namespace
+
+THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders(DefaultFolders())
+{
+    setWindowTitle(ViewerTitle);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(560, 480);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *buttons = new QHBoxLayout;
+    ContentsButton = NewButton(QStringLiteral("&Contents"), this);
+    BackButton = NewButton(QStringLiteral("&Back"), this);
+    ForwardButton = NewButton(QStringLiteral("&Forward"), this);
+    QToolButton *findButton = NewButton(QStringLiteral("F&ind"), this);
+    for (QToolButton *button : {ContentsButton, BackButton, ForwardButton, findButton})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    Page = new THelpPage(this);
+    Page->setOpenLinks(false);
+    Page->setOpenExternalLinks(false);
+    layout->addWidget(Page, 1);
+
+    FindBar = new QWidget(this);
+    auto *find = new QHBoxLayout(FindBar);
+    find->setContentsMargins(0, 0, 0, 0);
+    FindText = new QLineEdit(FindBar);
+    auto *findLabel = new QLabel(QStringLiteral("Fin&d:"), FindBar);
+    findLabel->setBuddy(FindText);
+    QToolButton *next = NewButton(QStringLiteral("&Next"), FindBar);
+    QToolButton *previous = NewButton(QStringLiteral("&Previous"), FindBar);
+    find->addWidget(findLabel);
+    find->addWidget(FindText, 1);
+    find->addWidget(next);
+    find->addWidget(previous);
+    layout->addWidget(FindBar);
+    FindBar->hide();
+
+    connect(ContentsButton, &QToolButton::clicked, this, [this] { ShowTopic(QStringLiteral("contents"), true); });
+    connect(BackButton, &QToolButton::clicked, this, &THelpViewer::Back);
+    connect(ForwardButton, &QToolButton::clicked, this, &THelpViewer::Forward);
+    const auto openFind = [this] {
+        FindBar->show();
+        FindText->setFocus();
+        FindText->selectAll();
+    };
+    connect(findButton, &QToolButton::clicked, this, openFind);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, openFind);
+    connect(FindText, &QLineEdit::returnPressed, this, [this] { FindNext(false); });
+    connect(next, &QToolButton::clicked, this, [this] { FindNext(false); });
+    connect(previous, &QToolButton::clicked, this, [this] { FindNext(true); });
+    connect(Page, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
+    UpdateButtons();
+}
+
+QStringList THelpViewer::DefaultFolders()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath(QStringLiteral("../share/tallyroll")))};
+}
+
+bool THelpViewer::ShowContents(const QString &file)
+{
+    if (!Open(file))
+        return false;
+    ShowTopic(QStringLiteral("contents"), true);
+    return true;
+}
+
+bool THelpViewer::ShowContext(const QString &file, unsigned context)
+{
+    if (!Open(file))
+        return false;
+    const THelpFile::TTopic *topic = Help.TopicOfContext(context);
+    if (!topic) {
+        ShowNotice(QStringLiteral("The help file %1 has no topic number %2.").arg(FilePath).arg(context));
+        return false;
+    }
+    ShowTopic(topic->Id, true);
+    return true;
+}
+
+bool THelpViewer::Open(const QString &file)
+{
+    // Only the bare name is used: the folders searched are the program's own.
+    const QString name = QFileInfo(file).fileName();
+    QString found;
+    for (const QString &folder : Folders) {
+        const QFileInfo candidate(QDir(folder), name);
+        if (!name.isEmpty() && candidate.isFile()) {
+            found = candidate.absoluteFilePath();
+            break;
+        }
+    }
+    if (found.isEmpty()) {
+        ShowNotice(QStringLiteral("The help file %1 was not found. It was looked for in:\n\n%2")
+                       .arg(name, Folders.join(QLatin1Char('\n'))));
+        return false;
+    }
+    if (found != FilePath) {
+        Earlier.clear();
+        Later.clear();
+        Current.clear();
+    }
+    FilePath = found;
+    Help = THelpFile::Read(found);
+    if (!Help.Error().isEmpty()) {
+        ShowNotice(QStringLiteral("The help file %1 %2.").arg(found, Help.Error()));
+        return false;
+    }
+    return true;
+}
+
+void THelpViewer::ShowTopic(const QString &id, bool remember)
+{
+    const THelpFile::TTopic *topic = Help.Topic(id);
+    if (!topic)
+        return;
+    if (remember && !Current.isEmpty() && Current != id) {
+        Earlier << Current;
+        Later.clear();
+    }
+    Current = id;
+    Page->setHtml(topic->Html);
+    setWindowTitle(topic->Title.isEmpty() ? ViewerTitle : ViewerTitle + QStringLiteral(": ") + topic->Title);
+    UpdateButtons();
+    ShowInFront(this);
+    CentreOnFirstShow(this);
+}
+
+void THelpViewer::ShowNotice(const QString &notice)
+{
+    Current.clear();
+    Earlier.clear();
+    Later.clear();
+    Page->setPlainText(notice);
+    setWindowTitle(ViewerTitle);
+    UpdateButtons();
+    ShowInFront(this);
+    CentreOnFirstShow(this);
+}
+
+void THelpViewer::FollowLink(const QUrl &link)
+{
+    if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
+        ShowTopic(link.fragment(), true);
+        return;
+    }
+    if (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http"))
+        QDesktopServices::openUrl(link);
+}
+
+void THelpViewer::Back()
+{
+    if (Earlier.isEmpty())
+        return;
+    Later.prepend(Current);
+    ShowTopic(Earlier.takeLast(), false);
+}
+
+void THelpViewer::Forward()
+{
+    if (Later.isEmpty())
+        return;
+    Earlier << Current;
+    ShowTopic(Later.takeFirst(), false);
+}
+
+void THelpViewer::FindNext(bool backwards)
+{
+    if (FindText->text().isEmpty())
+        return;
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (!Page->find(FindText->text(), flags)) {
+        // Round again from the other end of the topic.
+        QTextCursor cursor = Page->textCursor();
+        cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        Page->setTextCursor(cursor);
+        Page->find(FindText->text(), flags);
+    }
+}
+
+void THelpViewer::UpdateButtons()
+{
+    ContentsButton->setEnabled(Help.Topic(QStringLiteral("contents")) != nullptr);
+    BackButton->setEnabled(!Earlier.isEmpty());
+    ForwardButton->setEnabled(!Later.isEmpty());
+}
+
+void THelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && FindBar->isVisible()) {
+        FindBar->hide();
+        Page->setFocus();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "helpfile.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QTextBrowser;
+class QToolButton;
+class QUrl;
+
+// The program's help viewer: a window of its own that shows one topic of a
+// help file at a time, with its title in the caption. Links lead between
+// topics; Back, Forward, Contents and Find in the topic (Ctrl+F) work as in
+// any viewer. It reads only the file it is asked for, from the folder of the
+// program or the installed data folder beside it, never from the current
+// folder; it loads nothing from the network and runs no script, and a link
+// to a web address opens in the desktop's browser only when clicked. When
+// the file or the topic cannot be shown it says so in its window, naming
+// what it looked for and where, and the request fails.
+class THelpViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit THelpViewer(QWidget *parent = nullptr);
+
+    // The folders searched for help files, in order: beside the program,
+    // then share/tallyroll under the folder the program is installed in.
+    static QStringList DefaultFolders();
+    void SetFolders(const QStringList &folders) { Folders = folders; }
+
+    // Each shows the topic in this window, brought to the front, and says
+    // whether there was such a topic to show.
+    bool ShowContents(const QString &file);
+    bool ShowContext(const QString &file, unsigned context);
+
+    QString TopicId() const { return Current; }
+    QTextBrowser *Browser() const { return Page; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool Open(const QString &file);
+    void ShowTopic(const QString &id, bool remember);
+    void ShowNotice(const QString &notice);
+    void FollowLink(const QUrl &link);
+    void Back();
+    void Forward();
+    void FindNext(bool backwards);
+    void UpdateButtons();
+
+    QStringList Folders;
+    QString FilePath;
+    THelpFile Help;
+    QString Current;
+    QStringList Earlier;
+    QStringList Later;
+
+    QTextBrowser *Page;
+    QToolButton *ContentsButton;
+    QToolButton *BackButton;
+    QToolButton *ForwardButton;
+    QWidget *FindBar;
+    QLineEdit *FindText;
+};

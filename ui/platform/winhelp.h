@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The help viewer as the program asks for it: a file name, a command and
+// the command's data; the answer says whether the request succeeded.
+
+// Shows the topic whose context number is the data.
+inline constexpr unsigned HELP_CONTEXT = 1;
+// Shows the help file's contents topic; the data is 0.
+inline constexpr unsigned HELP_CONTENTS = 3;
+
+bool WinHelp(QWidget *owner, const QString &file, unsigned command, unsigned data);
+
+// Who answers WinHelp: the program's own viewer, or a stand-in that a test
+// puts in its place. Returns the one that answered before.
+using THelpRequests = std::function<bool(QWidget *owner, const QString &file, unsigned command, unsigned data)>;
+THelpRequests SetHelpRequests(THelpRequests answer);
+
+// Closes and destroys the program's help viewer, if it was ever opened.
+void DestroyHelpViewer();
