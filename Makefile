@@ -4,7 +4,8 @@
 # A thin front over CMake: `make run` builds and starts the game,
 # `make test` builds and runs every test, `make test-sanitize` does the
 # same with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make format-check` fails on a source that clang-format would change.
+# `make package` builds the Debian package, and `make format-check` fails
+# on a source that clang-format would change.
 
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
@@ -12,7 +13,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # In CI a warning is an error.
 CMAKE_FLAGS ?= $(if $(CI),-DTALLYROLL_WERROR=ON,)
 
-.PHONY: all build run test test-sanitize format format-check clean
+.PHONY: all build run test test-sanitize package format format-check clean
 
 all: build
 
@@ -25,6 +26,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The Debian package, in the build folder.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test-sanitize:
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DTALLYROLL_SANITIZE=ON $(CMAKE_FLAGS)

@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core clang-format \
-    pkg-config libxcb1-dev"
+    pkg-config libxcb1-dev desktop-file-utils appstream lintian dpkg-dev"
 
 missing=""
 for package in $packages; do

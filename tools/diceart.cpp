@@ -165,15 +165,15 @@ QImage DrawDieFace(int top)
     return image;
 }
 
-QImage DrawIcon()
+QImage DrawIcon(int size)
 {
-    // The die of face 5, sampled at half size, with the player colours on its sides.
-    constexpr int Size = 32;
-    QImage image(Size, Size, QImage::Format_ARGB32);
+    // The die of face 5, sampled once at the centre of each pixel, with the
+    // player colours on its sides.
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
-            const TPoint p{1 + (x + 0.5) * 64.0 / Size, 1 + (y + 0.5) * 64.0 / Size};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const TPoint p{1 + (x + 0.5) * 64.0 / size, 1 + (y + 0.5) * 64.0 / size};
             if (!InsideSilhouette(p))
                 continue;
             QRgb colour = DieColourAt(p, 5, 0, 0);

@@ -12,5 +12,9 @@
 // die seen from above, with `top` pips on its top face.
 QImage DrawDieFace(int top);
 
-// The 32 x 32 program icon.
-QImage DrawIcon();
+// The program icon, `size` pixels square, drawn at that size: the picture
+// shipped in the program is the 32 x 32 one, the others go to the desktop.
+QImage DrawIcon(int size = 32);
+
+// The sizes of the icon the desktop gets.
+inline constexpr int DesktopIconSizes[] = {16, 32, 48, 64, 128, 256};

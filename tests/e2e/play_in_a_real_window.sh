@@ -13,34 +13,7 @@ program=$1
 mapwatch=$2
 shots=$3
 mkdir -p "$shots"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# A display of our own, and a window manager so that windows get the keyboard.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
-
-export XDG_RUNTIME_DIR="$work"
-# The program shows real X windows, whatever platform the caller's
-# environment names for Qt.
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/xdisplay.sh"
 
 # Starts the program under mapwatch, which logs in $maps each window it
 # maps and unmaps and, at the end, its exit code; $game is the program.
@@ -72,24 +45,6 @@ map_time() {
     }' "$maps"
 }
 
-wait_until() {
-    local what=$1; shift
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.05
-    done
-    fail "$what"
-}
-# The first visible window whose name matches, waiting up to 10 s for it.
-window_named() {
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        sleep 0.05
-    done
-    fail "no window named $1 appeared"
-}
 no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # The window's absolute place and size (xdotool's own report is off by the

@@ -56,6 +56,8 @@ private slots:
     void pictureFacts_data();
     void pictureFacts();
     void generatorReproducesTheCheckedInFiles();
+    void desktopIconsDrawnAtTheirSize_data();
+    void desktopIconsDrawnAtTheirSize();
 };
 
 void TestDiePictures::pictureFacts_data()
@@ -111,6 +113,26 @@ void TestDiePictures::generatorReproducesTheCheckedInFiles()
     const QImage icon = QImage(":/MAINICON").convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(DrawIcon().convertToFormat(QImage::Format_ARGB32), icon);
+}
+
+void TestDiePictures::desktopIconsDrawnAtTheirSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : DesktopIconSizes)
+        QTest::addRow("%d", size) << size;
+}
+
+void TestDiePictures::desktopIconsDrawnAtTheirSize()
+{
+    // Each icon the desktop gets is drawn at its own size, not scaled from
+    // another, and the checked-in file is what the generator draws.
+    QFETCH(int, size);
+    const QImage stored(QString(TALLYROLL_RES_DIR "/icons/tallyroll-%1.png").arg(size));
+    QCOMPARE(stored.size(), QSize(size, size));
+    QCOMPARE(DrawIcon(size).convertToFormat(QImage::Format_ARGB32), stored.convertToFormat(QImage::Format_ARGB32));
+    if (size == 32)
+        QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32),
+                 QImage(":/MAINICON").convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestDiePictures)

@@ -11,6 +11,7 @@
 #include "platform/winhelp.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QLineEdit>
 #include <QtTest>
 
 #include <optional>
@@ -153,7 +153,7 @@ void TestHelp::requests()
             dialog = GameFailedChallengeForm;
         }
         QWidget *control = words[1] == "Green" ? static_cast<QWidget *>(ListedChallenger("Green"))
-                                             : TGameFixture::Find(dialog, qPrintable(words[1]));
+                                               : TGameFixture::Find(dialog, qPrintable(words[1]));
         control->setFocus();
         QCOMPARE(QApplication::focusWidget(), control);
         PressF1(keys(words[2]));
@@ -234,8 +234,8 @@ void TestHelp::shippedFileIsWhole()
     }
     // The rules tell what the program leaves to the players.
     const QString rules = help.TopicOfContext(1)->Html;
-    for (const char *term : {"Roll Dice", "Finished", "Challenge", "Was the challenge successful?", "New Game",
-                             "does not check", "Alt+X"})
+    for (const char *term :
+         {"Roll Dice", "Finished", "Challenge", "Was the challenge successful?", "New Game", "does not check", "Alt+X"})
         QVERIFY2(rules.contains(term) || help.Topic("keys")->Html.contains(term), term);
     QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh run"));
     QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh test"));
@@ -262,8 +262,7 @@ void TestHelp::viewerShowsEachTopic()
     QFETCH(QString, title);
     THelpViewer viewer;
     viewer.SetFolders({TALLYROLL_HELP_DIR});
-    QVERIFY(command == HELP_CONTENTS ? viewer.ShowContents("TALYROLL.HLP")
-                                     : viewer.ShowContext("TALYROLL.HLP", data));
+    QVERIFY(command == HELP_CONTENTS ? viewer.ShowContents("TALYROLL.HLP") : viewer.ShowContext("TALYROLL.HLP", data));
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.windowTitle(), title);
     QVERIFY(viewer.Browser()->toPlainText().startsWith(title.section(": ", 1)));

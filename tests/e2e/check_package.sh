@@ -1,0 +1,71 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# Installs Tallyroll as a player's machine would get it and checks the
+# result: the installed files and their metadata, the Debian package with
+# lintian, and the packaged program finding its help when started from
+# wherever the package was unpacked.
+#
+#   check_package.sh <build folder> <folder for screenshots>
+set -euo pipefail
+
+build=$1
+shots=$2
+mkdir -p "$shots"
+source "$(dirname "$0")/xdisplay.sh"
+
+app_id=io.github.tallyroll.Tallyroll
+expected=(
+    bin/tallyroll
+    share/tallyroll/TALYROLL.HLP
+    share/applications/$app_id.desktop
+    share/metainfo/$app_id.metainfo.xml
+    share/doc/tallyroll/copyright
+    share/doc/tallyroll/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+expect_files() { # root what
+    for file in "${expected[@]}"; do
+        [ -f "$1/$file" ] || fail "$2 lacks $file"
+    done
+}
+
+# cmake --install, with the desktop entry and the metadata validated.
+cmake --install "$build" --prefix "$work/install/usr" >"$work/install.log" || fail "cmake --install failed"
+expect_files "$work/install/usr" "the installation"
+desktop-file-validate "$work/install/usr/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$work/install/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" ||
+    fail "the AppStream metadata is not valid: $(cat "$work/appstream.log")"
+for size in 16 48 256; do
+    identify -format '%wx%h' "$work/install/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" |
+        grep -qx "${size}x$size" || fail "the ${size}-pixel icon has the wrong size"
+done
+
+# The Debian package: its dependencies worked out, its contents whole, and
+# no error from lintian.
+cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(tail -5 "$work/cpack.log")"
+deb=$(ls "$work"/package/tallyroll_*.deb)
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on the Qt 6 runtime"
+dpkg -x "$deb" "$work/root"
+expect_files "$work/root/usr" "the package"
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep '^E:' "$work/lintian.log")"
+
+# Unpacked anywhere, the program finds its help beside it, from a folder
+# that holds no help file of its own.
+mkdir "$work/elsewhere"
+(cd "$work/elsewhere" && exec "$work/root/usr/bin/tallyroll") >"$work/packaged.log" 2>&1 &
+game=$!
+pids+=($game)
+main=$(window_named '^Tallyroll$')
+xdotool windowactivate --sync "$main" key F1
+window_named '^Tallyroll Help: Rules of the game$' >/dev/null
+xdotool windowactivate --sync "$main" key alt+x
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the packaged program ended with exit code $status"
+echo "PASS: installed, packaged and started from the package"

@@ -1,0 +1,55 @@
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# Sourced by the real-window tests: a private X display with a window
+# manager, cleaned up on exit, and bounded waits that say what was missing.
+# The caller sets $shots, the folder for a screenshot of a failure.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# A display of our own, and a window manager so that windows get the keyboard.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+export XDG_RUNTIME_DIR="$work"
+# The program shows real X windows, whatever platform the caller's
+# environment names for Qt.
+export QT_QPA_PLATFORM=xcb
+
+# Runs a command until it succeeds, five seconds at most.
+wait_until() { # what-failed command...
+    local what=$1; shift
+    for _ in $(seq 100); do
+        if "$@"; then return 0; fi
+        sleep 0.05
+    done
+    fail "$what"
+}
+# The first visible window whose name matches, waiting up to 10 s for it.
+window_named() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.05
+    done
+    fail "no window named $1 appeared"
+}
