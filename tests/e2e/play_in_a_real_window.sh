@@ -125,6 +125,13 @@ colour_at() {
 expect_colour() { # x y colour what
     wait_until "$4: expected $3 at ($1, $2), saw $(colour_at "$1" "$2")" test "$(colour_at "$1" "$2")" = "$3"
 }
+# Clicks a square's field and waits for it to take the claimer's colour.
+claim() { # square colour what
+    local x y
+    read -r x y <<<"$(square_centre "$1")"
+    click_at "$x" "$y"
+    expect_colour "$x" "$y" "$2" "$3"
+}
 click_at() {
     xdotool mousemove "$((left + $1))" "$((top + $2))" click 1
 }
@@ -198,8 +205,7 @@ expect_colour "$sx" "$sy" "$face" "square 7 after New Game"
 # then closes it.
 xdotool key r
 read -r fx fy <<<"$(square_centre 5)"
-click_at "$fx" "$fy"
-expect_colour "$fx" "$fy" '#FF0000' "square 5 claimed by red"
+claim 5 '#FF0000' "square 5 claimed by red"
 xdotool windowactivate --sync "$main" key c
 challenge=$(window_named '^Tallyroll: Challenge$')
 xdotool windowactivate --sync "$main" key alt+n
@@ -213,14 +219,10 @@ wait_until "Esc did not close the challenge dialog" no_window_named '^Tallyroll:
 
 # The same with the failed-challenge dialog open: Red claims 6, Green claims
 # 9, Red challenges that and fails, and New Game comes while Green chooses.
-read -r gx gy <<<"$(square_centre 6)"
 xdotool windowactivate --sync "$main" key r
-click_at "$gx" "$gy"
-expect_colour "$gx" "$gy" '#FF0000' "square 6 claimed by red"
+claim 6 '#FF0000' "square 6 claimed by red"
 xdotool key r
-read -r hx hy <<<"$(square_centre 9)"
-click_at "$hx" "$hy"
-expect_colour "$hx" "$hy" '#008000' "square 9 claimed by green"
+claim 9 '#008000' "square 9 claimed by green"
 xdotool windowactivate --sync "$main" key c
 challenge=$(window_named '^Tallyroll: Challenge$')
 xdotool windowactivate --sync "$challenge" key alt+p space Return
@@ -251,9 +253,7 @@ window_named '^Tallyroll Help: Rules of the game$' >/dev/null
 # Closing the board from its title bar with a challenge dialog open ends the
 # program without a question.
 xdotool windowactivate --sync "$main" key r
-read -r fx fy <<<"$(square_centre 12)"
-click_at "$fx" "$fy"
-expect_colour "$fx" "$fy" '#FF0000' "square 12 claimed by red"
+claim 12 '#FF0000' "square 12 claimed by red"
 xdotool key c
 window_named '^Tallyroll: Challenge$' >/dev/null
 geometry "$main"

@@ -6,6 +6,7 @@
 #include "dieimage.h"
 #include "gamefixture.h"
 #include "squarepanel.h"
+#include "storedlayout.h"
 #include "ui_Game.h"
 
 #include <QAction>
@@ -95,17 +96,7 @@ protected:
     }
 };
 
-// The main window's stored layout as the designer file gives it, before the
-// program adjusts anything.
-class TStoredLayout {
-public:
-    TStoredLayout() { Ui.setupUi(&Window); }
-    QRect Geometry(const char *name) const { return Window.findChild<QWidget *>(name)->geometry(); }
-
-private:
-    QMainWindow Window;
-    Ui::TGameForm Ui;
-};
+using TGameLayout = TStoredLayout<Ui::TGameForm, QMainWindow>;
 
 } // namespace
 
@@ -161,7 +152,7 @@ void TestGameForm::windowFrame()
     QCOMPARE(QFontMetrics(GameForm->font()).height(), 16);
     // The legend keeps the right edge the layout gave it, in bold, and a font
     // wider than the layout's grows a label to the left so the whole name shows.
-    const TStoredLayout stored;
+    const TGameLayout stored;
     for (const char *legend : {"Label37", "Label38", "Label39", "Label40"}) {
         auto *label = GameForm->findChild<QLabel *>(legend);
         const QRect layout = stored.Geometry(legend);
@@ -458,7 +449,7 @@ void TestGameForm::promptLabelsFitTheirText()
 {
     // A prompt label grows to the right with its text, from where the layout
     // put it, and shrinks back to its stored size when empty.
-    const TStoredLayout stored;
+    const TGameLayout stored;
     QLabel *red = GameForm->PromptLabel(TPlayer::Red);
     QLabel *green = GameForm->PromptLabel(TPlayer::Green);
     const QRect redLayout = stored.Geometry("RedLabel");

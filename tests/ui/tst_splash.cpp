@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "About.h"
 #include "formreferences.h"
+#include "storedlayout.h"
 #include "ui_About.h"
 
 #include <QLabel>
@@ -13,16 +14,7 @@
 
 namespace {
 
-// The splash window's stored layout, before the program adjusts anything.
-class TStoredLayout {
-public:
-    TStoredLayout() { Ui.setupUi(&Window); }
-    QRect Geometry(const char *name) const { return Window.findChild<QWidget *>(name)->geometry(); }
-
-private:
-    QDialog Window;
-    Ui::TAbout_Form Ui;
-};
+using TSplashLayout = TStoredLayout<Ui::TAbout_Form, QDialog>;
 
 QLabel *Label(const char *name)
 {
@@ -118,7 +110,7 @@ void TestSplash::headings()
     QCOMPARE(label->text(), text);
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().pixelSize(), 11);
-    const QRect stored = TStoredLayout().Geometry(qPrintable(name));
+    const QRect stored = TSplashLayout().Geometry(qPrintable(name));
     const QFontMetrics metrics = label->fontMetrics();
     QCOMPARE(label->geometry(), QRect(stored.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height())));
     const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -134,7 +126,7 @@ void TestSplash::iconDrawnAtItsOwnSize()
 {
     // The program's icon, unscaled, at the place the layout gives it.
     QLabel *icon = Label("ProgramIcon");
-    QCOMPARE(icon->geometry(), TStoredLayout().Geometry("ProgramIcon"));
+    QCOMPARE(icon->geometry(), TSplashLayout().Geometry("ProgramIcon"));
     const QImage picture(":/MAINICON");
     QCOMPARE(picture.size(), QSize(32, 32));
     QImage expected(32, 32, QImage::Format_RGB32);
