@@ -45,7 +45,6 @@ map_time() {
     }' "$maps"
 }
 
-no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # The window's absolute place and size (xdotool's own report is off by the
 # window manager's frame).
@@ -98,13 +97,13 @@ main_at=$(map_time map 'Tallyroll')
 [ "$splash_at" -le "$main_at" ] || fail "the splash was mapped at $splash_at ms, after the main window at $main_at ms"
 grep -q "^map [0-9.]* 0x[0-9a-f]* 290x168+367+300 About Tallyroll$" "$maps" ||
     fail "the splash is not 290 x 168 in the middle of the screen: $(grep 'About Tallyroll' "$maps" | head -1)"
-splash=$(xdotool search --onlyvisible --name '^About Tallyroll$' | head -1)
+splash=$(visible_windows '^About Tallyroll$' | head -1) || true
 [ -n "$splash" ] || fail "the splash was gone when the main window appeared"
 case "$(frame_extents "$splash")" in "" | "0 0 0 0") ;; *) fail "the window manager framed the splash" ;; esac
 # R rolls at once: a second R is refused with a message.
 xdotool key r r
 answer_message Return
-xdotool search --onlyvisible --name '^About Tallyroll$' >/dev/null || fail "the splash closed within the first seconds"
+visible_windows '^About Tallyroll$' >/dev/null || fail "the splash closed within the first seconds"
 # The other three pass, so that Red starts the game afresh.
 xdotool key f f f f
 
@@ -211,7 +210,7 @@ challenge=$(window_named '^Tallyroll: Challenge$')
 xdotool windowactivate --sync "$main" key alt+n
 sleep 0.5
 main=$(window_named '^Tallyroll$')
-xdotool search --onlyvisible --name '^Tallyroll: Challenge$' >/dev/null || fail "New Game closed the challenge dialog"
+visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "New Game closed the challenge dialog"
 expect_colour "$fx" "$fy" "$face" "square 5 after New Game"
 wait_until "the challenge dialog stayed below the board after New Game" stacked_above "$challenge" "$main"
 xdotool windowactivate --sync "$challenge" key Escape
@@ -248,7 +247,7 @@ xdotool windowactivate --sync "$main" key alt+h o
 window_named '^Tallyroll Help: Getting Tallyroll$' >/dev/null
 xdotool windowactivate --sync "$main" key alt+h r
 window_named '^Tallyroll Help: Rules of the game$' >/dev/null
-[ "$(xdotool search --onlyvisible --name '^Tallyroll Help' | wc -l)" -eq 1 ] || fail "help opened a second window"
+[ "$(visible_windows '^Tallyroll Help' | wc -l)" -eq 1 ] || fail "help opened a second window"
 
 # Closing the board from its title bar with a challenge dialog open ends the
 # program without a question.
@@ -265,7 +264,7 @@ expect_exit_zero "the main window's close button"
 # Exit while the splash is still up ends the program at once.
 start_program
 main=$(window_named '^Tallyroll$')
-xdotool search --onlyvisible --name '^About Tallyroll$' >/dev/null || fail "the splash closed within the first seconds"
+visible_windows '^About Tallyroll$' >/dev/null || fail "the splash closed within the first seconds"
 xdotool windowactivate --sync "$main" key alt+x
 expect_exit_zero "Exit with the splash up"
 [ -z "$(map_time unmap 'About Tallyroll')" ] || [ "$(map_time unmap 'About Tallyroll')" -lt 5000 ] ||

@@ -43,6 +43,26 @@ wait_until() { # what-failed command...
     done
     fail "$what"
 }
+# The visible windows whose names match, one id a line; false when there
+# is none. A search fails as a whole when a window vanishes while it walks
+# the window tree (the window manager dropping a frame, say), so a failed
+# search is tried again before it counts.
+visible_windows() { # name
+    local ids
+    for _ in 1 2 3 4 5; do
+        if ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null); then
+            echo "$ids"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+# True when no window of that name is visible, in two searches running.
+no_window_named() { # name
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 &&
+        sleep 0.05 && ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
 # The first visible window whose name matches, waiting up to 10 s for it.
 window_named() {
     local id
