@@ -76,6 +76,7 @@ private slots:
     void viewerShowsEachTopic_data();
     void viewerShowsEachTopic();
     void viewerFollowsLinksAndGoesBack();
+    void viewerFollowsTheDesktopsColours();
     void viewerRefuses_data();
     void viewerRefuses();
     void viewerNeverReadsTheCurrentFolder();
@@ -297,6 +298,31 @@ void TestHelp::viewerFollowsLinksAndGoesBack()
     QTest::keyClicks(find, "bootstrap");
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(viewer.Browser()->textCursor().selectedText(), QString("bootstrap"));
+}
+
+void TestHelp::viewerFollowsTheDesktopsColours()
+{
+    // With a dark colour scheme the topic is light text on the dark page of
+    // the scheme: the help sets no colours of its own.
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(30, 30, 36));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(40, 40, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 1));
+    const QImage page = viewer.Browser()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QApplication::setPalette(original);
+    QCOMPARE(page.pixelColor(page.width() - 3, page.height() - 3), QColor(30, 30, 36));
+    int light = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            light += qGray(page.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    QVERIFY2(light > 100, qPrintable(QString("%1 light pixels").arg(light)));
 }
 
 void TestHelp::viewerRefuses_data()
