@@ -96,13 +96,9 @@ int main(int argc, char *argv[])
     std::map<xcb_window_t, bool> shown;
     int status = 0;
     rusage usage{};
-    bool ended = false, terminated = false;
+    bool terminated = false;
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (!ended) {
-        if (wait4(child, &status, WNOHANG, &usage) == child) {
-            ended = true;
-            break;
-        }
+    while (wait4(child, &status, WNOHANG, &usage) != child) {
         if (!terminated && NowMs() - start > limitSeconds * 1000) {
             kill(child, SIGTERM);
             terminated = true;
@@ -126,13 +122,13 @@ int main(int argc, char *argv[])
                 shown[window] = true;
                 names[window] = name;
                 xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
-                const xcb_translate_coordinates_reply_t *place =
+                xcb_translate_coordinates_reply_t *place =
                     xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr);
                 std::printf("map %.1f 0x%x %dx%d+%d+%d %s\n", at, window, geometry ? geometry->width : 0,
                             geometry ? geometry->height : 0, place ? place->dst_x : 0, place ? place->dst_y : 0,
                             name.c_str());
                 std::free(geometry);
-                std::free(const_cast<xcb_translate_coordinates_reply_t *>(place));
+                std::free(place);
                 break;
             }
             case XCB_UNMAP_NOTIFY: {

@@ -54,18 +54,3 @@ void DestroyForms()
     Destroy(GameForm);
     Destroy(About_Form);
 }
-
-TFormSet::TFormSet()
-{
-    GameForm = new TGameForm;
-    // The dialogs belong to the main window so that the desktop keeps them
-    // above it; they are windows of their own and are shown separately.
-    GameChallengeForm = new TGameChallengeForm(GameForm);
-    GameFailedChallengeForm = new TGameFailedChallengeForm(GameForm);
-    ConnectForms();
-}
-
-TFormSet::~TFormSet()
-{
-    DestroyForms();
-}

@@ -12,13 +12,3 @@ void ConnectForms();
 // help viewer, the failed-challenge dialog, the challenge dialog, the main
 // window, then the splash window), and clears their references.
 void DestroyForms();
-
-// The main window and the two dialogs as start-up makes them, hidden and
-// connected, for as long as the set lives; the splash window is not made.
-class TFormSet {
-public:
-    TFormSet();
-    ~TFormSet();
-    TFormSet(const TFormSet &) = delete;
-    TFormSet &operator=(const TFormSet &) = delete;
-};

@@ -200,33 +200,23 @@ void TestStartup::failedCreation()
     // a box names the error, the windows made so far go, and the exit code is 1.
     QFETCH(QString, failing);
     TMessageBoxes boxes;
-    const auto fail = [](const QString &which, const QString &failing) {
-        if (which == failing)
-            throw std::runtime_error("Not enough timers available");
-    };
     QList<QPointer<QWidget>> made;
-    TStartupWindows shipped = TStartupWindows::Shipped();
+    // Makes a window the shipped way, or fails when it is the one to fail.
+    const auto maker = [&](const QString &which, auto shippedMaker) {
+        return [&made, &failing, which, shippedMaker](auto... owner) {
+            if (which == failing)
+                throw std::runtime_error("Not enough timers available");
+            auto *window = shippedMaker(owner...);
+            made << window;
+            return window;
+        };
+    };
+    const TStartupWindows shipped = TStartupWindows::Shipped();
     TStartupWindows windows;
-    windows.Splash = [&] {
-        fail("splash", failing);
-        made << shipped.Splash();
-        return static_cast<TAbout_Form *>(made.last().data());
-    };
-    windows.Game = [&] {
-        fail("game", failing);
-        made << shipped.Game();
-        return static_cast<TGameForm *>(made.last().data());
-    };
-    windows.Challenge = [&](QWidget *owner) {
-        fail("challenge", failing);
-        made << shipped.Challenge(owner);
-        return static_cast<TGameChallengeForm *>(made.last().data());
-    };
-    windows.FailedChallenge = [&](QWidget *owner) {
-        fail("failed", failing);
-        made << shipped.FailedChallenge(owner);
-        return static_cast<TGameFailedChallengeForm *>(made.last().data());
-    };
+    windows.Splash = maker("splash", shipped.Splash);
+    windows.Game = maker("game", shipped.Game);
+    windows.Challenge = maker("challenge", shipped.Challenge);
+    windows.FailedChallenge = maker("failed", shipped.FailedChallenge);
     bool delayed = false;
     windows.StepDone = [&](const QString &step) { delayed |= step == "delay run"; };
 

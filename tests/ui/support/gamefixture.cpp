@@ -4,22 +4,33 @@
 
 #include "Game.h"
 #include "dieimage.h"
+#include "formset.h"
 #include "squarepanel.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-TGameFixture::TGameFixture() : Forms(std::make_unique<TFormSet>())
+TGameFixture::TGameFixture()
 {
+    // The main window and the dialogs as start-up makes them; no splash.
+    const TStartupWindows windows = TStartupWindows::Shipped();
+    GameForm = windows.Game();
+    GameChallengeForm = windows.Challenge(GameForm);
+    GameFailedChallengeForm = windows.FailedChallenge(GameForm);
+    ConnectForms();
     GameForm->DiceRoller().Clock = [] { return Noon; };
     GameForm->show();
     if (!WaitUntilActive(GameForm))
         qWarning("the main window did not become active");
 }
 
-TGameFixture::~TGameFixture() = default;
+TGameFixture::~TGameFixture()
+{
+    DestroyForms();
+}
 
 void TGameFixture::ClickSquare(int square)
 {

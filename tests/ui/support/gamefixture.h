@@ -4,13 +4,10 @@
 
 #include "diceroller.h"
 #include "formreferences.h"
-#include "formset.h"
 #include "messageboxes.h"
 
 #include <QList>
 #include <QStringList>
-
-#include <memory>
 
 class QWidget;
 class QColor;
@@ -24,6 +21,8 @@ public:
 
     TGameFixture();
     ~TGameFixture();
+    TGameFixture(const TGameFixture &) = delete;
+    TGameFixture &operator=(const TGameFixture &) = delete;
 
     TMessageBoxes Boxes;
 
@@ -41,7 +40,4 @@ public:
     // Waits until `window` itself is the active window; a dialog's owner
     // counts as active too, so QTest::qWaitForWindowActive would not wait.
     [[nodiscard]] static bool WaitUntilActive(QWidget *window);
-
-private:
-    std::unique_ptr<TFormSet> Forms;
 };
