@@ -9,6 +9,16 @@ TChallengeCheck CanChallenge(const TGameState &state)
     return {true, {}};
 }
 
+TNamedClaim LastClaim(const TGameState &state)
+{
+    return {state.LastChoice, state.LastChooser};
+}
+
+bool IsStillLastClaim(const TGameState &state, const TNamedClaim &claim)
+{
+    return IsSquareNumber(claim.Square) && LastClaim(state) == claim;
+}
+
 std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state)
 {
     std::array<TPlayer, 3> candidates{};

@@ -19,6 +19,21 @@ struct TChallengeCheck {
 // The last claim may be challenged until the current player rolls.
 TChallengeCheck CanChallenge(const TGameState &state);
 
+// A claim as a challenge names it: the square and who claimed it.
+struct TNamedClaim {
+    int Square = 0;
+    TPlayer Claimer = TPlayer::Red;
+
+    friend bool operator==(const TNamedClaim &, const TNamedClaim &) = default;
+};
+
+// The last claim as it stands now; Square is 0 when the last turn made none.
+TNamedClaim LastClaim(const TGameState &state);
+
+// True while `claim` is still the last claim. A challenge settles only the
+// claim it named: a claim made while it was being settled is another one.
+bool IsStillLastClaim(const TGameState &state, const TNamedClaim &claim);
+
 // The three players other than LastChooser, in player order.
 std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state);
 

@@ -27,6 +27,7 @@ void TGameChallengeForm::FormShow()
 {
     const TGameState &state = GameForm->GameState();
     Ui->PlayerRadioGroup->Clear();
+    Disputed = LastClaim(state);
     const QString prompt = ToQString(PlayerName(state.LastChooser)) + QStringLiteral(" choose ")
                            + QString::number(state.LastChoice) + QStringLiteral("; challenge it?");
     const std::array<TPlayer, 3> candidates = ChallengeCandidates(state);
@@ -55,11 +56,15 @@ void TGameChallengeForm::OKBitBtnClick()
     Challenger = OwnerCodeOf(*challenger);
 
     TGameState &state = GameForm->GameState();
-    if (AskYesNo(this, QStringLiteral("Was the challenge successful?"))) {
-        // The claim is read now: it may have been cleared while the dialog was open.
-        const int square = state.LastChoice;
+    const bool succeeded = AskYesNo(this, QStringLiteral("Was the challenge successful?"));
+    // The board stayed usable while the players argued: if the claim named
+    // here has been followed by another turn's end, the answer settles
+    // nothing, and Cancel closes the dialog.
+    if (!IsStillLastClaim(state, Disputed))
+        return;
+    if (succeeded) {
         if (ChallengeSucceeded(state, *challenger)) {
-            GameForm->ShowSquareOwner(square);
+            GameForm->ShowSquareOwner(Disputed.Square);
             hide();
         }
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "challenge.h"
 #include "player.h"
 
 #include "platform/form.h"
@@ -17,7 +18,8 @@ class TGameChallengeForm;
 // The modeless dialog in which the players settle a challenge of the last
 // claim: it names the claim, lets them pick the challenger and asks whether
 // the challenge succeeded. Its contents are rebuilt each time it goes from
-// hidden to visible; a Yes answer acts on the claim as it stands at that moment.
+// hidden to visible. An answer acts only while the claim it named is still
+// the last one; a claim made meanwhile is not the one being disputed.
 // A failed challenge announces that the challenged player is owed a square;
 // the dialog does not know who shows the compensation.
 class TGameChallengeForm : public TForm {
@@ -45,4 +47,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TGameChallengeForm> Ui;
+    // The claim named in the prompt when the dialog opened.
+    TNamedClaim Disputed;
 };

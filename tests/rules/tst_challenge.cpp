@@ -33,6 +33,8 @@ private slots:
     void candidatesLeaveOutTheChallenged();
     void successHandsTheDisputedSquareToTheChallenger();
     void successReadsTheClaimAtTheMomentOfTheAnswer();
+    void aNamedClaimStaysTheLastOnlyUntilTheNextTurnEnds_data();
+    void aNamedClaimStaysTheLastOnlyUntilTheNextTurnEnds();
     void failureOffersCompensationOnlyWhenTheChallengerOwnsASquare();
     void takeBackASquareLostToAChallenge();
     void takeRefusesAnythingButAChallengerSquare_data();
@@ -141,6 +143,45 @@ void TestChallenge::successReadsTheClaimAtTheMomentOfTheAnswer()
     const TGameState before = state;
     QVERIFY(!ChallengeSucceeded(state, TPlayer::Blue));
     QCOMPARE(state, before);
+}
+
+void TestChallenge::aNamedClaimStaysTheLastOnlyUntilTheNextTurnEnds_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // r roll, c claim square 30, f finish, n new game, s challenge succeeds
+    QTest::addColumn<bool>("stillTheLast");
+
+    QTest::newRow("nothing happened") << "" << true;
+    QTest::newRow("a successful challenge of the same claim") << "s" << true;
+    QTest::newRow("the next player rolled") << "r" << true;
+    QTest::newRow("the next player claimed another square") << "rc" << false;
+    QTest::newRow("the next player passed") << "f" << false;
+    QTest::newRow("a new game") << "n" << false;
+}
+
+void TestChallenge::aNamedClaimStaysTheLastOnlyUntilTheNextTurnEnds()
+{
+    // A challenge names Red's 7 when it opens; a claim made while the players
+    // argue must not be the one the challenge settles.
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, stillTheLast);
+
+    TGameState state = RedClaimedSeven();
+    const TNamedClaim named = LastClaim(state);
+    QCOMPARE(named, (TNamedClaim{7, TPlayer::Red}));
+    for (QChar step : meanwhile) {
+        if (step == 'r')
+            Roll(state);
+        else if (step == 'c')
+            ClaimSquare(state, 30);
+        else if (step == 'f')
+            FinishTurn(state);
+        else if (step == 'n')
+            NewGame(state);
+        else if (step == 's')
+            ChallengeSucceeded(state, TPlayer::Blue);
+    }
+    QCOMPARE(IsStillLastClaim(state, named), stillTheLast);
+    QVERIFY(!IsStillLastClaim(state, TNamedClaim{}));
 }
 
 void TestChallenge::failureOffersCompensationOnlyWhenTheChallengerOwnsASquare()

@@ -222,36 +222,60 @@ void TestChallengeDialog::failureOpensTheFailedDialog()
 void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen_data()
 {
     QTest::addColumn<QString>("meanwhile");
-    QTest::addColumn<bool>("squareChanges");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("settled");
 
-    QTest::newRow("New Game") << "new" << false;
-    QTest::newRow("Finished without a claim") << "fin" << false;
-    QTest::newRow("a roll keeps the claim") << "roll" << true;
+    QTest::newRow("New Game, Yes") << "new" << "&Yes" << false;
+    QTest::newRow("Finished without a claim, Yes") << "fin" << "&Yes" << false;
+    QTest::newRow("a roll keeps the claim, Yes") << "roll" << "&Yes" << true;
+    QTest::newRow("a roll keeps the claim, No") << "roll" << "&No" << true;
+    QTest::newRow("another claim, Yes") << "claim" << "&Yes" << false;
+    QTest::newRow("another claim, No") << "claim" << "&No" << false;
+    QTest::newRow("New Game, No") << "new" << "&No" << false;
 }
 
 void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen()
 {
-    // The main window stays usable under the dialog; a Yes acts on the claim
-    // as it stands at the answer, and with none the dialog stays open.
+    // The main window stays usable under the dialog. An answer settles the
+    // claim the dialog named (Green's 5) only while it is still the last
+    // claim; once another turn has ended, Yes and No change nothing, offer
+    // no take, and leave the dialog open with its choice.
+    Give(TPlayer::Yellow, {12});
     OpenChallenge();
     ChooseChallenger("Yellow");
     QFETCH(QString, meanwhile);
-    QFETCH(bool, squareChanges);
-    if (meanwhile == "new")
+    QFETCH(QString, answer);
+    QFETCH(bool, settled);
+    if (meanwhile == "new") {
         GameForm->findChild<QAction *>("NewGameMenuItem")->trigger();
-    else if (meanwhile == "fin")
+    } else if (meanwhile == "fin") {
         TGameFixture::ClickButton("FinishedSpeedButton");
-    else
+    } else {
         TGameFixture::ClickButton("RollDiceSpeedButton");
+        if (meanwhile == "claim")
+            TGameFixture::ClickSquare(30);
+    }
     QVERIFY(GameChallengeForm->isVisible());
+    const QString before = TGameFixture::Owners();
 
-    Game->Boxes.Answer({"&Yes"});
+    Game->Boxes.Answer({answer});
     QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
     QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
-    QCOMPARE(GameChallengeForm->isVisible(), !squareChanges);
-    const QChar owner = TGameFixture::Owners().at(4);
-    QCOMPARE(owner, squareChanges ? QChar('4') : meanwhile == "new" ? QChar('0') : QChar('2'));
-    if (!squareChanges)
+    QCOMPARE(GameChallengeForm->isVisible(), !settled);
+    const bool takeOffered = settled && answer == "&No";
+    QCOMPARE(GameFailedChallengeForm->isVisible(), takeOffered);
+    QString expected = before;
+    if (settled && answer == "&Yes")
+        expected[4] = '4';
+    QCOMPARE(TGameFixture::Owners(), expected);
+    // What the board shows: square 20 is free throughout.
+    const QList<QColor> shown{TGameFixture::FieldColour(20), QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255),
+                              QColor(255, 255, 0)};
+    for (int square : {5, 30})
+        QCOMPARE(TGameFixture::FieldColour(square), shown.at(expected.at(square - 1).digitValue()));
+    if (takeOffered)
+        QCOMPARE(GameFailedChallengeForm->Taker, OwnerCodeOf(TPlayer::Green));
+    if (!settled)
         QVERIFY(ListedChallenger("Yellow")->isChecked());
 }
 
