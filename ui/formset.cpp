@@ -10,18 +10,22 @@
 #include "platform/application.h"
 #include "platform/helpkey.h"
 #include "platform/placement.h"
+#include "platform/transientlink.h"
 #include "platform/winhelp.h"
 
 namespace {
 
 // New Game hides and shows the board; some desktops then stack it above the
-// dialogs that stayed open, where the players could not reach them.
-void RaiseOpenDialogs()
+// dialogs that stayed open, and forget that they belong to it, so that the
+// next click on the board would bury them again.
+void KeepOpenDialogsAboveTheBoard()
 {
     for (QWidget *dialog :
          {static_cast<QWidget *>(GameChallengeForm), static_cast<QWidget *>(GameFailedChallengeForm)}) {
-        if (dialog && dialog->isVisible())
+        if (dialog && dialog->isVisible()) {
+            RenewTransientLink(dialog);
             dialog->raise();
+        }
     }
 }
 
@@ -39,7 +43,7 @@ void ConnectForms()
     QObject::connect(GameForm, &TGameForm::challengeAllowed, GameChallengeForm, [] { ShowInFront(GameChallengeForm); });
     QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
                      [] { ShowInFront(GameFailedChallengeForm); });
-    QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, RaiseOpenDialogs);
+    QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, KeepOpenDialogsAboveTheBoard);
     // Help requests go out with the main window as their owner; F1 asks
     // for the topic of whatever has the keyboard.
     Application.MainForm = GameForm;

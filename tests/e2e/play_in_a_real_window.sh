@@ -80,6 +80,19 @@ stacked_above() { # upper lower
     [ -n "$upper_at" ] && [ -n "$lower_at" ] && [ "$upper_at" -gt "$lower_at" ]
 }
 
+# A click on the board where nothing answers it: between the dice and the buttons.
+click_on_the_board() {
+    xdotool windowactivate --sync "$main"
+    click_at 330 140
+    sleep 0.3
+}
+# The dialog stands above the board, and still does a moment later.
+stay_above() { # dialog what
+    stacked_above "$1" "$main" || fail "$2 went below the board after a click on the board"
+    sleep 0.3
+    stacked_above "$1" "$main" || fail "$2 went below the board after a click on the board"
+}
+
 answer_message() { # key
     local box
     box=$(window_named '^Information$')
@@ -189,6 +202,28 @@ xdotool mousemove "$ok_x" "$ok_y" click 1
 expect_colour "$sx" "$sy" '#FF0000' "square 7 taken back by red"
 wait_until "the failed-challenge dialog did not close" no_window_named '^Game: Challenge Failed$'
 
+# A challenge settles only the claim it named. Green challenges Red's 7,
+# then rolls and claims 30 while the dialog is open: neither Yes (Blue
+# challenging) nor No (Green challenging) changes a square or offers a take,
+# and the dialog stays open until Esc.
+xdotool windowactivate --sync "$main" key c
+challenge=$(window_named '^Tallyroll: Challenge$')
+xdotool windowactivate --sync "$main" key r
+claim 30 '#008000' "square 30 claimed by green during the challenge"
+read -r tx ty <<<"$(square_centre 30)"
+xdotool windowactivate --sync "$challenge" key alt+p Down space Return
+answer_message Return
+expect_colour "$tx" "$ty" '#008000' "square 30 after a Yes for an earlier claim"
+expect_colour "$sx" "$sy" '#FF0000' "square 7 after a Yes once another claim was made"
+visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "a Yes for an earlier claim closed the dialog"
+xdotool windowactivate --sync "$challenge" key alt+p Up Return
+answer_message Escape
+sleep 0.3
+no_window_named '^Game: Challenge Failed$' || fail "a No for an earlier claim offered a take"
+visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "a No for an earlier claim closed the dialog"
+xdotool windowactivate --sync "$challenge" key Escape
+wait_until "Esc did not close the challenge dialog" no_window_named '^Tallyroll: Challenge$'
+
 # New Game clears the board and leaves the window where it was.
 geometry "$main"
 before="$X,$Y"
@@ -213,6 +248,10 @@ main=$(window_named '^Tallyroll$')
 visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "New Game closed the challenge dialog"
 expect_colour "$fx" "$fy" "$face" "square 5 after New Game"
 wait_until "the challenge dialog stayed below the board after New Game" stacked_above "$challenge" "$main"
+# A click on the board must not put it below either: the desktop has to
+# know again that the dialog belongs to the board.
+click_on_the_board
+stay_above "$challenge" "the challenge dialog"
 xdotool windowactivate --sync "$challenge" key Escape
 wait_until "Esc did not close the challenge dialog" no_window_named '^Tallyroll: Challenge$'
 
@@ -231,6 +270,8 @@ xdotool windowactivate --sync "$main" key alt+n
 sleep 0.5
 main=$(window_named '^Tallyroll$')
 wait_until "the failed-challenge dialog stayed below the board after New Game" stacked_above "$failed" "$main"
+click_on_the_board
+stay_above "$failed" "the failed-challenge dialog"
 xdotool windowactivate --sync "$failed" key Escape
 wait_until "Esc did not close the failed-challenge dialog" no_window_named '^Game: Challenge Failed$'
 
