@@ -3,7 +3,6 @@
 #include "About.h"
 
 #include "formreferences.h"
-#include "toqt.h"
 #include "ui_About.h"
 
 #include <QCloseEvent>
@@ -26,7 +25,9 @@ void FitHeading(QLabel *label)
     QFont bold = SplashFont();
     bold.setBold(true);
     label->setFont(bold);
-    SetTextColour(label, Qt::black);
+    // The scheme's text colour, which is black in the default scheme; a
+    // fixed black would vanish on a dark scheme's button face.
+    label->setForegroundRole(QPalette::WindowText);
     const QFontMetrics metrics = label->fontMetrics();
     label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
 }

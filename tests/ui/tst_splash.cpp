@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -94,18 +95,36 @@ void TestSplash::headings_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("product name") << "ProductName"
-                                  << "Tallyroll";
-    QTest::newRow("version") << "Version"
-                             << "Version: 1.1";
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        const char *scheme = dark ? "dark scheme" : "default scheme";
+        QTest::addRow("product name, %s", scheme) << "ProductName"
+                                                  << "Tallyroll" << dark;
+        QTest::addRow("version, %s", scheme) << "Version"
+                                             << "Version: 1.1" << dark;
+    }
 }
 
 void TestSplash::headings()
 {
     // Each heading keeps the left edge the layout gave it and takes the size
-    // of its text, bold, 11 pixels high, in black.
+    // of its text, bold, 11 pixels high, in the scheme's text colour: black
+    // in the default scheme, and light on a dark scheme's dark grey, where
+    // black would be unreadable.
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(bool, dark);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    if (dark) {
+        QPalette scheme = original;
+        scheme.setColor(QPalette::Button, QColor(53, 53, 53));
+        scheme.setColor(QPalette::Window, QColor(53, 53, 53));
+        scheme.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        scheme.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+    }
     QLabel *label = Label(qPrintable(name));
     QCOMPARE(label->text(), text);
     QVERIFY(label->font().bold());
@@ -113,13 +132,20 @@ void TestSplash::headings()
     const QRect stored = TSplashLayout().Geometry(qPrintable(name));
     const QFontMetrics metrics = label->fontMetrics();
     QCOMPARE(label->geometry(), QRect(stored.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height())));
-    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    bool black = false;
-    for (int y = 0; y < image.height() && !black; ++y) {
-        for (int x = 0; x < image.width() && !black; ++x)
-            black = image.pixel(x, y) == qRgb(0, 0, 0);
+
+    const QRgb ink = dark ? qRgb(238, 238, 238) : qRgb(0, 0, 0);
+    const QImage image = About_Form->grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            inked += image.pixel(x, y) == ink;
+            black += image.pixel(x, y) == qRgb(0, 0, 0);
+        }
     }
-    QVERIFY2(black, "no black ink in the heading");
+    QVERIFY2(inked > 20, "the heading is not drawn in the scheme's text colour");
+    if (dark)
+        QCOMPARE(black, 0);
 }
 
 void TestSplash::iconDrawnAtItsOwnSize()
