@@ -90,6 +90,7 @@ private slots:
     void glyphsDrawnAtTheScreensResolution_data();
     void glyphsDrawnAtTheScreensResolution();
     void radioGroupItemsInsideItsFrame();
+    void messageBoxSignDrawnAtTheScreensResolution();
 
 private:
     std::optional<TGameFixture> Game;
@@ -317,6 +318,46 @@ void TestCrispDrawing::radioGroupItemsInsideItsFrame()
                                                          .arg(inside.height())
                                                          .arg(KeepPicture(picture, "radio group"))));
     }
+}
+
+void TestCrispDrawing::messageBoxSignDrawnAtTheScreensResolution()
+{
+    // The information sign of every message box is painted for the screen's
+    // own pixels: at 1.5 and 2 its blended edge stays about a device pixel
+    // wide, as at 1, so its share of the sign shrinks; a small picture
+    // stretched to the scale would blur a band that widens with it.
+    TGameFixture::ClickSquare(8); // refused before a roll: a message box
+    QCOMPARE(Game->Boxes.Shown.size(), 1);
+    const QImage sign = Game->Boxes.Shown.first().Sign.convertToFormat(QImage::Format_RGB32);
+    const qreal scale = qApp->devicePixelRatio();
+    QVERIFY(!sign.isNull());
+    QCOMPARE(sign.devicePixelRatio(), scale);
+
+    // Pixels between the disc's blue, the white of the letter and the
+    // background are blended edge; the sign must hold all three.
+    const QRgb background = sign.pixel(0, 0);
+    const QRgb blue = qRgb(21, 101, 192);
+    int disc = 0, letter = 0, edge = 0;
+    for (int y = 0; y < sign.height(); ++y) {
+        for (int x = 0; x < sign.width(); ++x) {
+            const QRgb pixel = sign.pixel(x, y);
+            if (pixel == blue)
+                ++disc;
+            else if (pixel == qRgb(255, 255, 255))
+                ++letter;
+            else if (pixel != background)
+                ++edge;
+        }
+    }
+    const QString seen = QString("%1 blue, %2 white, %3 blended pixels; see %4")
+                             .arg(disc)
+                             .arg(letter)
+                             .arg(edge)
+                             .arg(KeepPicture(sign, "information sign"));
+    QVERIFY2(disc > 0 && letter > 0, qPrintable(seen));
+    // At scale 1 the blended edge is about a seventh of the sign; allow a fifth.
+    const qreal edgeShare = qreal(edge) / (disc + letter + edge);
+    QVERIFY2(edgeShare <= 0.2 * (0.5 + 0.5 / scale), qPrintable(seen));
 }
 
 QTEST_MAIN(TestCrispDrawing)

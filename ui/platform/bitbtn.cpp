@@ -2,17 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "bitbtn.h"
 
+#include "drawnicon.h"
 #include "mnemonic.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-// The glyphs are drawn, not stored: on an 18 x 18 grid, scaled to whatever
-// size the button asks for, so that they are drawn afresh at the screen's
-// own resolution and stay crisp at any scale.
+// The glyphs are drawn, not stored, on an 18 x 18 grid scaled to whatever
+// size the button asks for.
 constexpr int GlyphGrid = 18;
 
 void DrawGlyph(QPainter &painter, const QRectF &target, TBitBtn::Kind kind)
@@ -36,35 +35,9 @@ void DrawGlyph(QPainter &painter, const QRectF &target, TBitBtn::Kind kind)
     painter.restore();
 }
 
-// Gives the button its glyph at the size in device pixels that each
-// request names.
-class TGlyphEngine : public QIconEngine {
-public:
-    explicit TGlyphEngine(TBitBtn::Kind kind) : Kind(kind) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        DrawGlyph(*painter, rect, Kind);
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine *clone() const override { return new TGlyphEngine(Kind); }
-
-private:
-    TBitBtn::Kind Kind;
-};
-
 QIcon Glyph(TBitBtn::Kind kind)
 {
-    return QIcon(new TGlyphEngine(kind));
+    return DrawnIcon([kind](QPainter &painter, const QRectF &target) { DrawGlyph(painter, target, kind); });
 }
 
 } // namespace

@@ -2,12 +2,34 @@
 // SPDX-License-Identifier: MIT
 #include "messagebox.h"
 
+#include "drawnicon.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
+
+// The information sign, drawn on a 32 x 32 grid: a blue disc with a white "i".
+void DrawInformationSign(QPainter &painter, const QRectF &target)
+{
+    constexpr qreal Grid = 32;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / Grid, target.height() / Grid);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(21, 101, 192));
+    painter.drawEllipse(QRectF(1, 1, 30, 30));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(13.5, 6, 5, 5));
+    painter.drawRoundedRect(QRectF(13.5, 13, 5, 13), 1, 1);
+    painter.restore();
+}
 
 QMessageBox *NewBox(QWidget *parent, const QString &text)
 {
@@ -15,6 +37,13 @@ QMessageBox *NewBox(QWidget *parent, const QString &text)
         new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
+    // The style's sign is a small stored picture, blurred when it is
+    // stretched for a scaled screen; this one is drawn for the screen's own
+    // pixels. The box keeps its Information kind for whoever reads it out.
+    if (auto *sign = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        sign->setPixmap(DrawnIcon(DrawInformationSign).pixmap(QSize(size, size), box->devicePixelRatio()));
+    }
     return box;
 }
 

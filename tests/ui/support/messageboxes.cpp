@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -52,6 +53,8 @@ void TMessageBoxes::Poll()
     seen.Title = box->windowTitle();
     seen.Text = box->text();
     seen.InformationIcon = box->icon() == QMessageBox::Information;
+    if (auto *sign = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        seen.Sign = sign->grab().toImage();
     for (QAbstractButton *button : box->buttons()) {
         seen.Buttons << button->text();
         if (box->focusWidget() == button)

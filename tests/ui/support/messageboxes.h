@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -23,6 +24,7 @@ public:
         QStringList Buttons;
         QString FocusedButton;
         bool InformationIcon = false;
+        QImage Sign; // the box's icon as painted, in device pixels
     };
 
     TMessageBoxes();
