@@ -53,6 +53,11 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does 
 dpkg -x "$deb" "$work/root"
 expect_files "$work/root/usr" "the package"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep '^E:' "$work/lintian.log")"
+# The help and the README tell players to install the file by its name.
+for guide in "$work/root/usr/share/tallyroll/TALYROLL.HLP" "$(dirname "$0")/../../README.md"; do
+    grep -qF "sudo apt install ./build/$(basename "$deb")" "$guide" ||
+        fail "$(basename "$guide") does not name the package file $(basename "$deb")"
+done
 
 # Unpacked anywhere, the program finds its help beside it, from a folder
 # that holds no help file of its own.

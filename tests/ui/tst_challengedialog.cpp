@@ -225,13 +225,20 @@ void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("settled");
 
-    QTest::newRow("New Game, Yes") << "new" << "&Yes" << false;
-    QTest::newRow("Finished without a claim, Yes") << "fin" << "&Yes" << false;
-    QTest::newRow("a roll keeps the claim, Yes") << "roll" << "&Yes" << true;
-    QTest::newRow("a roll keeps the claim, No") << "roll" << "&No" << true;
-    QTest::newRow("another claim, Yes") << "claim" << "&Yes" << false;
-    QTest::newRow("another claim, No") << "claim" << "&No" << false;
-    QTest::newRow("New Game, No") << "new" << "&No" << false;
+    QTest::newRow("New Game, Yes") << "new"
+                                   << "&Yes" << false;
+    QTest::newRow("Finished without a claim, Yes") << "fin"
+                                                   << "&Yes" << false;
+    QTest::newRow("a roll keeps the claim, Yes") << "roll"
+                                                 << "&Yes" << true;
+    QTest::newRow("a roll keeps the claim, No") << "roll"
+                                                << "&No" << true;
+    QTest::newRow("another claim, Yes") << "claim"
+                                        << "&Yes" << false;
+    QTest::newRow("another claim, No") << "claim"
+                                       << "&No" << false;
+    QTest::newRow("New Game, No") << "new"
+                                  << "&No" << false;
 }
 
 void TestChallengeDialog::answerActsOnTheClaimAsItStandsThen()

@@ -76,6 +76,8 @@ private slots:
     void secondFailureOnlyBringsItToTheFront();
     void takeChecksOwnershipAtTheMomentOfTheTake();
     void labelAcceleratorMovesTheFocus();
+    void takeByKeyboardAlone_data();
+    void takeByKeyboardAlone();
 
 private:
     std::optional<TGameFixture> Game;
@@ -401,6 +403,42 @@ void TestFailedChallengeDialog::labelAcceleratorMovesTheFocus()
     FailChallenge(*Game, TPlayer::Red, TPlayer::Blue);
     QTest::keyClick(GameFailedChallengeForm, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), NumberBox());
+}
+
+void TestFailedChallengeDialog::takeByKeyboardAlone_data()
+{
+    QTest::addColumn<QString>("leave"); // the key that leaves the number box
+    QTest::addColumn<QString>("press"); // the key that then presses a button
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("Shift+Tab to OK, Enter") << "Shift+Tab"
+                                            << "Return" << true;
+    QTest::newRow("Tab to Cancel, Alt+O") << "Tab"
+                                          << "Alt+O" << true;
+    QTest::newRow("Tab to Cancel, Enter cancels") << "Tab"
+                                                  << "Return" << false;
+}
+
+void TestFailedChallengeDialog::takeByKeyboardAlone()
+{
+    // The keys the help gives: Alt and the taker's initial lead into the
+    // number box; the number is typed; leaving the box checks it; OK then
+    // takes the square. Tab goes round to Cancel, where Enter cancels.
+    QFETCH(QString, leave);
+    QFETCH(QString, press);
+    QFETCH(bool, taken);
+    Give(TPlayer::Blue, {4, 12});
+    FailChallenge(*Game, TPlayer::Red, TPlayer::Blue);
+    QTest::keyClick(GameFailedChallengeForm, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    for (const QString &keys : {leave, press}) {
+        const QKeyCombination key = QKeySequence(keys)[0];
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    }
+    QCOMPARE(Game->Boxes.Shown.size(), 0);
+    QCOMPARE(TGameFixture::Owners().at(11), taken ? QChar('1') : QChar('3'));
+    QCOMPARE(TGameFixture::FieldColour(12), taken ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    QVERIFY(!GameFailedChallengeForm->isVisible());
 }
 
 QTEST_MAIN(TestFailedChallengeDialog)

@@ -17,8 +17,10 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
 
@@ -59,6 +61,97 @@ void PressF1(Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(target, Qt::Key_F1, modifiers);
 }
 
+// What the players may make from their dice, as the rules teach it: each
+// value used once, with + - x and / and brackets, every step a whole number
+// and none below zero. Evaluates one written sum such as "(5 - 3) x 2",
+// collecting the numbers it uses; empty when a step breaks the rule or the
+// text is not a sum.
+class TWrittenSum {
+public:
+    explicit TWrittenSum(const QString &text) : Text(text.simplified().remove(' ')) {}
+
+    std::optional<int> Value()
+    {
+        const std::optional<int> value = Sum();
+        return At == Text.size() ? value : std::nullopt;
+    }
+    QList<int> Used;
+
+private:
+    std::optional<int> Sum()
+    {
+        std::optional<int> left = Product();
+        while (left && At < Text.size() && (Text[At] == '+' || Text[At] == QChar(0x2212))) {
+            const bool add = Text[At++] == '+';
+            const std::optional<int> right = Product();
+            if (!right || (!add && *right > *left))
+                return std::nullopt;
+            left = add ? *left + *right : *left - *right;
+        }
+        return left;
+    }
+    std::optional<int> Product()
+    {
+        std::optional<int> left = Factor();
+        while (left && At < Text.size() && (Text[At] == QChar(0x00D7) || Text[At] == QChar(0x00F7))) {
+            const bool multiply = Text[At++] == QChar(0x00D7);
+            const std::optional<int> right = Factor();
+            if (!right || (!multiply && (*right == 0 || *left % *right != 0)))
+                return std::nullopt;
+            left = multiply ? *left * *right : *left / *right;
+        }
+        return left;
+    }
+    std::optional<int> Factor()
+    {
+        if (At < Text.size() && Text[At] == '(') {
+            ++At;
+            const std::optional<int> inner = Sum();
+            if (!inner || At >= Text.size() || Text[At++] != ')')
+                return std::nullopt;
+            return inner;
+        }
+        const qsizetype start = At;
+        while (At < Text.size() && Text[At].isDigit())
+            ++At;
+        if (At == start)
+            return std::nullopt;
+        Used << Text.mid(start, At - start).toInt();
+        return Used.last();
+    }
+
+    QString Text;
+    qsizetype At = 0;
+};
+
+// Every number that the values can make under the same rule.
+QSet<int> Makeable(const QList<int> &values)
+{
+    if (values.size() == 1)
+        return {values.first()};
+    QSet<int> made;
+    for (int i = 0; i < values.size(); ++i) {
+        for (int j = 0; j < values.size(); ++j) {
+            if (i == j)
+                continue;
+            const int a = values[i], b = values[j];
+            QList<int> rest;
+            for (int k = 0; k < values.size(); ++k) {
+                if (k != i && k != j)
+                    rest << values[k];
+            }
+            QList<int> results{a + b, a * b};
+            if (a >= b)
+                results << a - b;
+            if (b != 0 && a % b == 0)
+                results << a / b;
+            for (int result : results)
+                made.unite(Makeable(rest + QList<int>{result}));
+        }
+    }
+    return made;
+}
+
 } // namespace
 
 class TestHelp : public QObject {
@@ -73,6 +166,7 @@ private slots:
     void keyUsedUpOnlyWhenTheViewerShowsTheTopic();
     void noHelpFileNoRequest();
     void shippedFileIsWhole();
+    void workedExampleHolds();
     void viewerShowsEachTopic_data();
     void viewerShowsEachTopic();
     void viewerFollowsLinksAndGoesBack();
@@ -236,11 +330,51 @@ void TestHelp::shippedFileIsWhole()
     // The rules tell what the program leaves to the players.
     const QString rules = help.TopicOfContext(1)->Html;
     for (const char *term :
-         {"Roll Dice", "Finished", "Challenge", "Was the challenge successful?", "New Game", "does not check", "Alt+X"})
+         {"Roll Dice", "Finished", "Challenge", "Was the challenge successful?", "New Game", "does not check", "Alt+X",
+          "top face", "exactly once", "most squares", "house rules", "Shift+Tab"})
         QVERIFY2(rules.contains(term) || help.Topic("keys")->Html.contains(term), term);
     QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh run"));
     QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh test"));
     QVERIFY(help.TopicOfContext(3)->Html.contains("Permission is hereby granted"));
+}
+
+void TestHelp::workedExampleHolds()
+{
+    // The rules teach what a roll earns by one worked example; a wrong sum
+    // there would teach a wrong game. Each line "n = sum" must use the
+    // roll's three values once each and give n by the rule's own steps, and
+    // the numbers said not to be earned must be out of the roll's reach.
+    const THelpFile help = THelpFile::Read(ShippedHelp);
+    const QString rules = help.TopicOfContext(1)->Html;
+    static const QRegularExpression example(QStringLiteral("<ul data-dice=\"([1-6]) ([1-6]) ([1-6])\">(.*?)</ul>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch roll = example.match(rules);
+    QVERIFY2(roll.hasMatch(), "the rules have no worked example");
+    QList<int> dice{roll.captured(1).toInt(), roll.captured(2).toInt(), roll.captured(3).toInt()};
+    std::sort(dice.begin(), dice.end());
+    const QSet<int> reach = Makeable(dice);
+
+    static const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    int lines = 0;
+    for (const QRegularExpressionMatch &line : item.globalMatch(roll.captured(4))) {
+        const QString text = QTextDocumentFragment::fromHtml(line.captured(1)).toPlainText();
+        const QString square = text.section('=', 0, 0).trimmed();
+        TWrittenSum sum(text.section('=', 1));
+        const std::optional<int> value = sum.Value();
+        std::sort(sum.Used.begin(), sum.Used.end());
+        QVERIFY2(value && QString::number(*value) == square, qPrintable(text));
+        QVERIFY2(sum.Used == dice, qPrintable(text + ": not each value once"));
+        QVERIFY2(*value >= 1 && *value <= 36, qPrintable(text));
+        ++lines;
+    }
+    QVERIFY(lines >= 5);
+
+    static const QRegularExpression notEarned(QStringLiteral("data-not-earned=\"([0-9 ]+)\""));
+    const QRegularExpressionMatch beyond = notEarned.match(rules);
+    QVERIFY2(beyond.hasMatch(), "the example names no square that the roll does not earn");
+    for (const QString &square : beyond.captured(1).split(' ', Qt::SkipEmptyParts))
+        QVERIFY2(!reach.contains(square.toInt()), qPrintable(square + " can be made"));
 }
 
 void TestHelp::viewerShowsEachTopic_data()
@@ -248,7 +382,7 @@ void TestHelp::viewerShowsEachTopic_data()
     QTest::addColumn<unsigned>("command");
     QTest::addColumn<unsigned>("data");
     QTest::addColumn<QString>("title");
-    QTest::newRow("contents") << HELP_CONTENTS << 0u << "Tallyroll Help: Tallyroll Help";
+    QTest::newRow("contents") << HELP_CONTENTS << 0u << "Tallyroll Help: Contents";
     QTest::newRow("rules") << HELP_CONTEXT << 1u << "Tallyroll Help: Rules of the game";
     QTest::newRow("ordering") << HELP_CONTEXT << 2u << "Tallyroll Help: Getting Tallyroll";
     QTest::newRow("copyright") << HELP_CONTEXT << 3u << "Tallyroll Help: Copyright";
