@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "challenge.h"
 
-TChallengeCheck CanChallenge(const TGameState &state)
+bool CanChallenge(const TGameState &state)
 {
-    if (state.Rolled || state.Picked || state.LastChoice == 0)
-        return {false, CannotChallengeMessage};
-    return {true, {}};
+    return !state.Rolled && !state.Picked && state.LastChoice != 0;
 }
 
 TNamedClaim LastClaim(const TGameState &state)

@@ -5,19 +5,11 @@
 #include "gamestate.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
-inline const std::string CannotChallengeMessage =
-    "A challenge cannot be made until the player presses the 'Roll Dice' button and selects a square.";
-
-struct TChallengeCheck {
-    bool Allowed = false;
-    std::string Message; // empty when allowed
-};
-
-// The last claim may be challenged until the current player rolls.
-TChallengeCheck CanChallenge(const TGameState &state);
+// The last claim may be challenged until the current player rolls. False
+// also when the last turn ended without a claim.
+bool CanChallenge(const TGameState &state);
 
 // A claim as a challenge names it: the square and who claimed it.
 struct TNamedClaim {

@@ -4,20 +4,15 @@
 
 #include "turncycle.h"
 
-std::string AlreadyTakenMessage(TOwnerCode owner)
-{
-    return "Already taken by " + PlayerNameInSentence(PlayerOfOwnerCode(owner)) + ".";
-}
-
 TClaimOutcome ClaimSquare(TGameState &state, int square)
 {
     // The roll check comes first, also for an owned square.
     if (!state.Rolled)
-        return {TClaimResult::NotRolled, RollFirstMessage};
+        return {TClaimResult::NotRolled};
 
     const TOwnerCode owner = state.Owners[square];
     if (owner != FreeSquare)
-        return {TClaimResult::Taken, AlreadyTakenMessage(owner)};
+        return {TClaimResult::Taken, owner};
 
     const TPlayer claimant = state.CurrentPlayer;
     state.Owners[square] = OwnerCodeOf(claimant);
@@ -25,5 +20,5 @@ TClaimOutcome ClaimSquare(TGameState &state, int square)
     state.LastChoice = static_cast<std::int16_t>(square);
     state.LastChooser = claimant;
     FinishTurn(state);
-    return {TClaimResult::Claimed, {}};
+    return {TClaimResult::Claimed};
 }

@@ -5,7 +5,7 @@
 #include "player.h"
 
 #include <array>
-#include <string>
+#include <cstdint>
 
 inline constexpr int SquareCount = 36;
 
@@ -29,9 +29,13 @@ private:
     std::array<TOwnerCode, SquareCount> Codes{};
 };
 
-inline const std::string RollDicePrompt = "Roll Dice";
-inline const std::string PickOrFinishPrompt = "Pick Panel or Finished";
-inline const std::string RollFinishOrChallengePrompt = "Roll Dice, Finished, or Challenge";
+// Which prompt a player sees beside their name; the window words it.
+enum class TPrompt : std::uint8_t {
+    None,                  // not this player's turn
+    RollDice,              // the first turn of a game, before the roll
+    PickOrFinish,          // rolled: claim a square or finish
+    RollFinishOrChallenge, // a later turn, before the roll
+};
 
 // The one record of a game in progress: a plain value, so that a caller can
 // copy it before an operation and compare afterwards. A default-constructed
@@ -48,10 +52,10 @@ struct TGameState {
     std::int16_t LastChoice = 0;
     // Whose turn ended last; Red while no turn has ended.
     TPlayer LastChooser = TPlayer::Red;
-    std::array<std::string, PlayerCount> Prompts{RollDicePrompt, "", "", ""};
+    std::array<TPrompt, PlayerCount> Prompts{TPrompt::RollDice, TPrompt::None, TPrompt::None, TPrompt::None};
 
-    const std::string &PromptOf(TPlayer p) const { return Prompts.at(static_cast<std::size_t>(PlayerIndex(p))); }
-    std::string &PromptOf(TPlayer p) { return Prompts.at(static_cast<std::size_t>(PlayerIndex(p))); }
+    TPrompt PromptOf(TPlayer p) const { return Prompts.at(static_cast<std::size_t>(PlayerIndex(p))); }
+    TPrompt &PromptOf(TPlayer p) { return Prompts.at(static_cast<std::size_t>(PlayerIndex(p))); }
 
     friend bool operator==(const TGameState &, const TGameState &) = default;
 };

@@ -7,49 +7,20 @@
 
 namespace {
 
-struct TPlayerFacts {
-    const char *Name;
-    const char *NameInSentence;
-    TRgb Colour;
-};
-
-// Green is the half-intensity green; the others are at full intensity.
-constexpr std::array<TPlayerFacts, PlayerCount> Players{{
-    {"Red", "red", {255, 0, 0}},
-    {"Green", "green", {0, 128, 0}},
-    {"Blue", "blue", {0, 0, 255}},
-    {"Yellow", "yellow", {255, 255, 0}},
+// Red, Green, Blue, Yellow. Green is the half-intensity green; the others
+// are at full intensity.
+constexpr std::array<TRgb, PlayerCount> Colours{{
+    {255, 0, 0},
+    {0, 128, 0},
+    {0, 0, 255},
+    {255, 255, 0},
 }};
-
-const TPlayerFacts &FactsOf(TPlayer p)
-{
-    return Players.at(static_cast<std::size_t>(PlayerIndex(p)));
-}
 
 } // namespace
 
-std::string PlayerName(TPlayer p)
-{
-    return FactsOf(p).Name;
-}
-
-std::string PlayerNameInSentence(TPlayer p)
-{
-    return FactsOf(p).NameInSentence;
-}
-
-std::optional<TPlayer> PlayerNamed(std::string_view name)
-{
-    for (int i = 0; i < PlayerCount; ++i) {
-        if (name == Players[static_cast<std::size_t>(i)].Name)
-            return static_cast<TPlayer>(i);
-    }
-    return std::nullopt;
-}
-
 TRgb PlayerColour(TPlayer p)
 {
-    return FactsOf(p).Colour;
+    return Colours.at(static_cast<std::size_t>(PlayerIndex(p)));
 }
 
 TSquareColour OwnerColour(TOwnerCode code)

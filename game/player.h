@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 // The four players, in turn order. The value order is the turn order.
 enum class TPlayer : std::uint8_t { Red = 0, Green = 1, Blue = 2, Yellow = 3 };
@@ -37,13 +34,6 @@ struct TSquareColour {
 
     friend bool operator==(const TSquareColour &, const TSquareColour &) = default;
 };
-
-// "Red", "Green", "Blue", "Yellow".
-std::string PlayerName(TPlayer p);
-// The lower-case form used inside sentences: "red", "green", ...
-std::string PlayerNameInSentence(TPlayer p);
-// The player whose PlayerName is exactly `name` (same letters, case and length).
-std::optional<TPlayer> PlayerNamed(std::string_view name);
 
 TRgb PlayerColour(TPlayer p);
 // Button face for 0, the owner's PlayerColour for 1..4.

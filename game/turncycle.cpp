@@ -5,13 +5,13 @@
 TRollOutcome RollDice(TGameState &state, TDiceRoller &dice)
 {
     if (state.Rolled)
-        return {true, CannotRollTwiceMessage, {}};
+        return {true, {}};
 
     state.Rolled = true;
     const TDiceRoll roll = dice.Roll();
-    state.PromptOf(state.CurrentPlayer) = PickOrFinishPrompt;
-    state.PromptOf(PreviousPlayer(state.CurrentPlayer)).clear();
-    return {false, {}, roll};
+    state.PromptOf(state.CurrentPlayer) = TPrompt::PickOrFinish;
+    state.PromptOf(PreviousPlayer(state.CurrentPlayer)) = TPrompt::None;
+    return {false, roll};
 }
 
 void FinishTurn(TGameState &state)
@@ -24,8 +24,8 @@ void FinishTurn(TGameState &state)
     state.Rolled = false;
     state.Picked = false;
     state.CurrentPlayer = NextPlayer(state.CurrentPlayer);
-    state.PromptOf(state.CurrentPlayer) = RollFinishOrChallengePrompt;
-    state.PromptOf(PreviousPlayer(state.CurrentPlayer)).clear();
+    state.PromptOf(state.CurrentPlayer) = TPrompt::RollFinishOrChallenge;
+    state.PromptOf(PreviousPlayer(state.CurrentPlayer)) = TPrompt::None;
 }
 
 void NewGame(TGameState &state)

@@ -5,15 +5,10 @@
 #include "diceroller.h"
 #include "gamestate.h"
 
-#include <string>
-
-inline const std::string CannotRollTwiceMessage = "You cannot roll twice in the same turn.";
-
-// The outcome of a press of Roll Dice: a roll to show, or the refusal's text.
+// The outcome of a press of Roll Dice: a roll to show, or a refusal.
 struct TRollOutcome {
-    bool Refused = false;
-    std::string Message; // empty unless refused
-    TDiceRoll Roll;      // meaningful only when not refused
+    bool Refused = false; // the player has rolled in this turn already
+    TDiceRoll Roll;       // meaningful only when not refused
 };
 
 // Rolls once per turn. A refusal changes nothing, the generator included.

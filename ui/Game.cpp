@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "platform/placement.h"
 #include "platform/winhelp.h"
+#include "ruletexts.h"
 #include "squarepanel.h"
 #include "toqt.h"
 #include "turncycle.h"
@@ -61,9 +62,12 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     for (std::size_t p = 0; p < PromptLabels.size(); ++p)
         PromptLayoutSizes.at(p) = PromptLabels.at(p)->size();
     DiceImages = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
-    Ui->DiceImage1->SetRole(QStringLiteral("Left die"));
-    Ui->DiceImage2->SetRole(QStringLiteral("Middle die"));
-    Ui->DiceImage3->SetRole(QStringLiteral("Right die"));
+    //: Screen-reader name of the left one of the three dice.
+    Ui->DiceImage1->SetRole(tr("Left die"));
+    //: Screen-reader name of the middle one of the three dice.
+    Ui->DiceImage2->SetRole(tr("Middle die"));
+    //: Screen-reader name of the right one of the three dice.
+    Ui->DiceImage3->SetRole(tr("Right die"));
     PlaceLegend();
     FitNumberLabels();
 
@@ -111,7 +115,7 @@ void TGameForm::RollDiceSpeedButtonClick()
 {
     const TRollOutcome outcome = RollDice(State, Dice);
     if (outcome.Refused) {
-        ShowMessage(this, ToQString(outcome.Message));
+        ShowMessage(this, CannotRollTwiceMessage());
         return;
     }
     ShowFace(1, outcome.Roll.Left);
@@ -133,10 +137,10 @@ void TGameForm::SquareClick(int square)
     const TClaimOutcome outcome = ClaimSquare(State, square);
     switch (outcome.Result) {
     case TClaimResult::NotRolled:
-        ShowMessage(this, ToQString(outcome.Message));
+        ShowMessage(this, RollFirstMessage());
         break;
     case TClaimResult::Taken:
-        ShowMessage(this, ToQString(outcome.Message));
+        ShowMessage(this, AlreadyTakenMessage(outcome.Owner));
         Panel(square)->repaint();
         break;
     case TClaimResult::Claimed:
@@ -149,9 +153,8 @@ void TGameForm::SquareClick(int square)
 
 void TGameForm::ChallengeSpeedButtonClick()
 {
-    const TChallengeCheck check = CanChallenge(State);
-    if (!check.Allowed) {
-        ShowMessage(this, ToQString(check.Message));
+    if (!CanChallenge(State)) {
+        ShowMessage(this, CannotChallengeMessage());
         return;
     }
     emit challengeAllowed();
@@ -200,23 +203,16 @@ void TGameForm::OrderingMenuItemClick()
 
 void TGameForm::keyPressEvent(QKeyEvent *event)
 {
-    // R, F and C press their buttons with or without Alt, in either case.
+    // Each button's accelerator letter (R, F and C in English) presses it,
+    // with or without Alt, in either case.
     const Qt::KeyboardModifiers extra =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier);
     QPushButton *button = nullptr;
     if (extra == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_R:
-            button = Ui->RollDiceSpeedButton;
-            break;
-        case Qt::Key_F:
-            button = Ui->FinishedSpeedButton;
-            break;
-        case Qt::Key_C:
-            button = Ui->ChallengeSpeedButton;
-            break;
-        default:
-            break;
+        for (QPushButton *candidate : {Ui->RollDiceSpeedButton, Ui->FinishedSpeedButton, Ui->ChallengeSpeedButton}) {
+            const QKeySequence letter = QKeySequence::mnemonic(candidate->text());
+            if (!letter.isEmpty() && letter[0].key() == event->key())
+                button = candidate;
         }
     }
     if (!button) {
@@ -256,11 +252,13 @@ void TGameForm::ShowPrompts()
     for (int p = 0; p < PlayerCount; ++p) {
         const auto player = static_cast<TPlayer>(p);
         QLabel *label = PromptLabel(player);
-        const QString text = ToQString(State.PromptOf(player));
+        const QString text = PromptText(State.PromptOf(player));
         const QSize stored = PromptLayoutSizes.at(static_cast<std::size_t>(p));
         label->setText(text);
         label->resize(qMax(stored.width(), label->fontMetrics().horizontalAdvance(text)), stored.height());
-        label->setAccessibleName(ToQString(PlayerName(player)) + QStringLiteral(": ") + text);
+        //: What a screen reader says for a prompt: %1 the player's name, %2
+        //: the prompt (empty when it is not that player's turn).
+        label->setAccessibleName(tr("%1: %2").arg(PlayerName(player), text));
     }
 }
 

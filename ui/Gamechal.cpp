@@ -6,6 +6,7 @@
 #include "challenge.h"
 #include "formreferences.h"
 #include "platform/messagebox.h"
+#include "ruletexts.h"
 #include "toqt.h"
 #include "ui_Gamechal.h"
 
@@ -28,12 +29,14 @@ void TGameChallengeForm::FormShow()
     const TGameState &state = GameForm->GameState();
     Ui->PlayerRadioGroup->Clear();
     Disputed = LastClaim(state);
-    const QString prompt = ToQString(PlayerName(state.LastChooser)) + QStringLiteral(" choose ")
-                           + QString::number(state.LastChoice) + QStringLiteral("; challenge it?");
+    //: The challenge window's question: %1 is the name of the player who
+    //: claimed ("Red"), %2 the number of the square. Centred in two lines of
+    //: about 240 pixels.
+    const QString prompt = tr("%1 choose %2; challenge it?").arg(PlayerName(state.LastChooser)).arg(state.LastChoice);
     const std::array<TPlayer, 3> candidates = ChallengeCandidates(state);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         ListedNames.at(i) = PlayerName(candidates.at(i));
-        Ui->PlayerRadioGroup->AddItem(ToQString(ListedNames.at(i)));
+        Ui->PlayerRadioGroup->AddItem(ListedNames.at(i));
     }
     // The names are made afresh at each opening; keep them first in the tab
     // order, before Cancel and OK.
@@ -47,7 +50,8 @@ void TGameChallengeForm::OKBitBtnClick()
 {
     const int index = Ui->PlayerRadioGroup->ItemIndex();
     if (index < 0) {
-        ShowMessage(this, QStringLiteral("The challenging player was not selected."));
+        //: Message box: OK pressed in the challenge window with no challenger chosen.
+        ShowMessage(this, tr("The challenging player was not selected."));
         return;
     }
     const std::optional<TPlayer> challenger = PlayerNamed(ListedNames.at(static_cast<std::size_t>(index)));
@@ -56,7 +60,8 @@ void TGameChallengeForm::OKBitBtnClick()
     Challenger = OwnerCodeOf(*challenger);
 
     TGameState &state = GameForm->GameState();
-    const bool succeeded = AskYesNo(this, QStringLiteral("Was the challenge successful?"));
+    //: Yes/No question after the players have settled a challenge at the table.
+    const bool succeeded = AskYesNo(this, tr("Was the challenge successful?"));
     // The board stayed usable while the players argued: if the claim named
     // here has been followed by another turn's end, the answer settles
     // nothing, and Cancel closes the dialog.

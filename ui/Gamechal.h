@@ -7,9 +7,10 @@
 
 #include "platform/form.h"
 
+#include <QString>
+
 #include <array>
 #include <memory>
-#include <string>
 
 namespace Ui {
 class TGameChallengeForm;
@@ -33,7 +34,7 @@ public:
     // selected; kept across openings. The failed-challenge dialog reads it.
     TOwnerCode Challenger = FreeSquare;
     // The names listed in PlayerRadioGroup, in list order.
-    std::array<std::string, 3> ListedNames;
+    std::array<QString, 3> ListedNames;
 
     void FormShow() override;
 

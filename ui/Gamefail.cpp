@@ -7,6 +7,7 @@
 #include "challenge.h"
 #include "formreferences.h"
 #include "platform/messagebox.h"
+#include "ruletexts.h"
 #include "toqt.h"
 #include "typednumber.h"
 #include "ui_Gamefail.h"
@@ -14,6 +15,25 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <array>
+
+namespace {
+
+// The taker's name opens the label and carries its accelerator, which
+// leads into the number box.
+const std::array<const char *, PlayerCount> TakerNames{
+    //: Start of the failed-challenge window's label: the taker's name with
+    //: the accelerator that leads into the number box (unique in the window).
+    QT_TRANSLATE_NOOP("TGameFailedChallengeForm", "&Red"),
+    //: As "&Red", for Green.
+    QT_TRANSLATE_NOOP("TGameFailedChallengeForm", "&Green"),
+    //: As "&Red", for Blue.
+    QT_TRANSLATE_NOOP("TGameFailedChallengeForm", "&Blue"),
+    //: As "&Red", for Yellow.
+    QT_TRANSLATE_NOOP("TGameFailedChallengeForm", "&Yellow"),
+};
+
+} // namespace
 
 TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
     // A system menu whose Close acts as Cancel.
@@ -60,15 +80,22 @@ void TGameFailedChallengeForm::FormShow()
     if (TakeFrom == FreeSquare)
         return; // opened before any challenger was named: nothing to offer
     const TPlayer challenger = PlayerOfOwnerCode(TakeFrom);
-    Ui->Label1->setText(QStringLiteral("&") + ToQString(PlayerName(taker))
-                        + QStringLiteral(", select a number to take from ") + ToQString(PlayerName(challenger))
-                        + QStringLiteral("."));
+    Ui->Label1->setText(TakeLabelText(taker, challenger));
     FitLabel();
 
     for (int square : SquaresOwnedBy(state, challenger))
         Ui->NumberComboBox->addItem(QString::number(square));
     Ui->NumberComboBox->setEditText(Ui->NumberComboBox->itemText(0));
     Ui->CloseBitBtn->setFocus();
+}
+
+QString TGameFailedChallengeForm::TakeLabelText(TPlayer taker, TPlayer challenger)
+{
+    //: The failed-challenge window's label, in the taker's colour: %1 is the
+    //: taker's name with its accelerator ("&Red"), %2 the challenger's name
+    //: ("Blue"). Wraps in at most three lines of about 240 pixels.
+    return tr("%1, select a number to take from %2.")
+        .arg(tr(TakerNames.at(static_cast<std::size_t>(PlayerIndex(taker)))), PlayerName(challenger));
 }
 
 void TGameFailedChallengeForm::NumberComboBoxExit()
@@ -121,6 +148,8 @@ int TGameFailedChallengeForm::TypedNumber() const
 
 void TGameFailedChallengeForm::RefuseNumber()
 {
-    ShowMessage(this, QStringLiteral("Please select a number in the drop down list."));
+    //: Message box: OK pressed in the failed-challenge window before the
+    //: number was checked, or with a number the challenger does not own.
+    ShowMessage(this, tr("Please select a number in the drop down list."));
     Ui->NumberComboBox->setFocus();
 }

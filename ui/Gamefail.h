@@ -42,6 +42,7 @@ protected:
 
 private:
     void FitLabel();
+    static QString TakeLabelText(TPlayer taker, TPlayer challenger);
     int TypedNumber() const;
     void RefuseNumber();
 

@@ -3,6 +3,7 @@
 #include "squarepanel.h"
 
 #include "platform/pixelgrid.h"
+#include "ruletexts.h"
 #include "toqt.h"
 
 #include <QMouseEvent>
@@ -84,7 +85,11 @@ void TSquarePanel::changeEvent(QEvent *event)
 
 void TSquarePanel::UpdateAccessibleName(TOwnerCode owner)
 {
-    const QString whose =
-        owner == FreeSquare ? QStringLiteral("free") : ToQString(PlayerName(PlayerOfOwnerCode(owner)));
-    setAccessibleName(QStringLiteral("Square %1, %2").arg(Number).arg(whose));
+    if (owner == FreeSquare) {
+        //: Screen-reader name of a free square; %1 is its number.
+        setAccessibleName(tr("Square %1, free").arg(Number));
+    } else {
+        //: Screen-reader name of an owned square: %1 its number, %2 the owner's name ("Red").
+        setAccessibleName(tr("Square %1, %2").arg(Number).arg(PlayerName(PlayerOfOwnerCode(owner))));
+    }
 }

@@ -5,6 +5,25 @@
 
 #include "turncycle.h"
 
+#include <QString>
+
+// A prompt as the English window words it, so that the tables read as the
+// players see them.
+inline QString PromptWords(TPrompt prompt)
+{
+    switch (prompt) {
+    case TPrompt::None:
+        break;
+    case TPrompt::RollDice:
+        return QStringLiteral("Roll Dice");
+    case TPrompt::PickOrFinish:
+        return QStringLiteral("Pick Panel or Finished");
+    case TPrompt::RollFinishOrChallenge:
+        return QStringLiteral("Roll Dice, Finished, or Challenge");
+    }
+    return {};
+}
+
 // Dice on a fixed clock: 12:00:00.00 rolls 2, 5, 1.
 inline TDiceRoller FixedDice()
 {

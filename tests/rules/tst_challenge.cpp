@@ -75,9 +75,7 @@ void TestChallenge::whenAChallengeMayBeMade()
             NewGame(state);
     }
     const TGameState before = state;
-    const TChallengeCheck check = CanChallenge(state);
-    QCOMPARE(check.Allowed, allowed);
-    QCOMPARE(check.Message, allowed ? std::string() : CannotChallengeMessage);
+    QCOMPARE(CanChallenge(state), allowed);
     QCOMPARE(state, before);
 }
 
@@ -119,7 +117,7 @@ void TestChallenge::successHandsTheDisputedSquareToTheChallenger()
     QVERIFY(!state.Rolled);
     QCOMPARE(state.LastChoice, 7);
     QCOMPARE(state.LastChooser, TPlayer::Red);
-    QVERIFY(CanChallenge(state).Allowed);
+    QVERIFY(CanChallenge(state));
 
     QVERIFY(ChallengeSucceeded(state, TPlayer::Yellow));
     QCOMPARE(state.Owners[7], OwnerCodeOf(TPlayer::Yellow));

@@ -38,26 +38,24 @@ void TestClaiming::claimOutcomes_data()
     QTest::addColumn<bool>("rolled");
     QTest::addColumn<int>("ownerBefore"); // owner code of the clicked square
     QTest::addColumn<TClaimResult>("result");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("reportedOwner"); // the owner a refusal names
 
-    QTest::newRow("free, not rolled") << false << 0 << TClaimResult::NotRolled << "Press the 'Roll Dice' button first.";
-    QTest::newRow("taken, not rolled: roll check first")
-        << false << 3 << TClaimResult::NotRolled << "Press the 'Roll Dice' button first.";
-    QTest::newRow("free, rolled") << true << 0 << TClaimResult::Claimed << "";
-    QTest::newRow("red's, rolled") << true << 1 << TClaimResult::Taken << "Already taken by red.";
-    QTest::newRow("green's, rolled") << true << 2 << TClaimResult::Taken << "Already taken by green.";
-    QTest::newRow("blue's, rolled") << true << 3 << TClaimResult::Taken << "Already taken by blue.";
-    QTest::newRow("yellow's, rolled") << true << 4 << TClaimResult::Taken << "Already taken by yellow.";
+    QTest::newRow("free, not rolled") << false << 0 << TClaimResult::NotRolled << 0;
+    QTest::newRow("taken, not rolled: roll check first") << false << 3 << TClaimResult::NotRolled << 0;
+    QTest::newRow("free, rolled") << true << 0 << TClaimResult::Claimed << 0;
+    QTest::newRow("red's, rolled") << true << 1 << TClaimResult::Taken << 1;
+    QTest::newRow("green's, rolled") << true << 2 << TClaimResult::Taken << 2;
+    QTest::newRow("blue's, rolled") << true << 3 << TClaimResult::Taken << 3;
+    QTest::newRow("yellow's, rolled") << true << 4 << TClaimResult::Taken << 4;
 }
 
 void TestClaiming::claimOutcomes()
 {
-    // Each refusal names its reason in the players' words and changes nothing;
-    // a claim carries no message.
+    // Each refusal says why, a taken square by whom, and changes nothing.
     QFETCH(bool, rolled);
     QFETCH(int, ownerBefore);
     QFETCH(TClaimResult, result);
-    QFETCH(QString, message);
+    QFETCH(int, reportedOwner);
 
     for (int square : {1, 20, 36}) {
         TGameState state = TurnOf(TPlayer::Red, rolled);
@@ -67,7 +65,7 @@ void TestClaiming::claimOutcomes()
         const TClaimOutcome outcome = ClaimSquare(state, square);
 
         QCOMPARE(outcome.Result, result);
-        QCOMPARE(QString::fromStdString(outcome.Message), message);
+        QCOMPARE(int(outcome.Owner), reportedOwner);
         if (result == TClaimResult::Claimed)
             QCOMPARE(state.Owners[square], OwnerCodeOf(TPlayer::Red));
         else
@@ -100,8 +98,8 @@ void TestClaiming::claimPassesTheTurnAndRecordsTheClaim()
     QCOMPARE(state.LastChooser, claimant);
     QCOMPARE(state.CurrentPlayer, next);
     QVERIFY(!state.Rolled && !state.Picked);
-    QCOMPARE(state.PromptOf(next), RollFinishOrChallengePrompt);
-    QCOMPARE(state.PromptOf(claimant), std::string());
+    QCOMPARE(state.PromptOf(next), TPrompt::RollFinishOrChallenge);
+    QCOMPARE(state.PromptOf(claimant), TPrompt::None);
     // The next player has not rolled: a further click is refused.
     QCOMPARE(ClaimSquare(state, 8).Result, TClaimResult::NotRolled);
 }
@@ -113,7 +111,8 @@ void TestClaiming::refusedClaimLeavesTheTurnToTryAnotherSquare()
     state.Owners[5] = OwnerCodeOf(TPlayer::Red);
 
     const TClaimOutcome own = ClaimSquare(state, 5);
-    QCOMPARE(own.Message, std::string("Already taken by red."));
+    QCOMPARE(own.Result, TClaimResult::Taken);
+    QCOMPARE(own.Owner, OwnerCodeOf(TPlayer::Red));
     QCOMPARE(state.CurrentPlayer, TPlayer::Red);
     QVERIFY(state.Rolled);
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "challenge.h"
 #include "claiming.h"
+#include "rulesfixture.h"
 #include "turncycle.h"
 
 #include <QtTest>
@@ -28,15 +29,15 @@ QString BrokenInvariant(const TModel &model, const TGameState &before, bool newG
         return "Picked is set between operations";
     for (int p = 0; p < PlayerCount; ++p) {
         const auto player = static_cast<TPlayer>(p);
-        std::string expected;
+        TPrompt expected = TPrompt::None;
         if (player == s.CurrentPlayer) {
             if (s.Rolled)
-                expected = PickOrFinishPrompt;
+                expected = TPrompt::PickOrFinish;
             else
-                expected = model.TurnEnded ? RollFinishOrChallengePrompt : RollDicePrompt;
+                expected = model.TurnEnded ? TPrompt::RollFinishOrChallenge : TPrompt::RollDice;
         }
         if (s.PromptOf(player) != expected)
-            return QString("prompt of %1 is '%2'").arg(p).arg(QString::fromStdString(s.PromptOf(player)));
+            return QString("prompt of %1 is '%2'").arg(p).arg(PromptWords(s.PromptOf(player)));
     }
     for (int n = 1; n <= SquareCount; ++n) {
         if (s.Owners[n] > 4)
@@ -92,8 +93,8 @@ TStep RandomStep(TModel &model, std::mt19937 &random)
         const TClaimOutcome outcome = ClaimSquare(s, square);
         if (outcome.Result == TClaimResult::Claimed)
             model.TurnEnded = true;
-        else if (s != before || outcome.Message.empty())
-            return {QString("claim %1").arg(square), "a refused claim changed something or said nothing"};
+        else if (s != before || (outcome.Result == TClaimResult::Taken) != (outcome.Owner != FreeSquare))
+            return {QString("claim %1").arg(square), "a refused claim changed something or named no owner"};
         return {QString("claim %1").arg(square), {}};
     }
     case 3:
@@ -109,7 +110,7 @@ TStep RandomStep(TModel &model, std::mt19937 &random)
         return {"nothing", {}};
     case 5: {
         const TPlayer challenger = RandomPlayer(random);
-        if (CanChallenge(s).Allowed)
+        if (CanChallenge(s))
             ChallengeSucceeded(s, challenger);
         return {QString("challenge succeeded for %1").arg(PlayerIndex(challenger)), {}};
     }

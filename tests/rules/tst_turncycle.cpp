@@ -9,11 +9,12 @@ Q_DECLARE_METATYPE(TPlayer)
 
 namespace {
 
+// The prompts, Red to Yellow, as the English window words them.
 QStringList PromptsOf(const TGameState &state)
 {
     QStringList prompts;
-    for (const std::string &p : state.Prompts)
-        prompts << QString::fromStdString(p);
+    for (TPrompt p : state.Prompts)
+        prompts << PromptWords(p);
     return prompts;
 }
 
@@ -71,7 +72,6 @@ void TestTurnCycle::rollAndFinishSetThePrompts()
     TDiceRoller dice = FixedDice();
     const TRollOutcome roll = RollDice(state, dice);
     QVERIFY(!roll.Refused);
-    QVERIFY(roll.Message.empty());
     QCOMPARE(roll.Roll, (TDiceRoll{2, 5, 1}));
     QVERIFY(state.Rolled);
     QCOMPARE(state.CurrentPlayer, current);
@@ -111,7 +111,6 @@ void TestTurnCycle::secondRollIsRefusedAndChangesNothing()
 
     const TRollOutcome second = RollDice(state, dice);
     QVERIFY(second.Refused);
-    QCOMPARE(second.Message, std::string("You cannot roll twice in the same turn."));
     QVERIFY(state == before);
     QCOMPARE(dice.Seed, seedBefore);
 }

@@ -73,7 +73,7 @@ void TestChallengeDialog::contentsAtOpening()
     QVERIFY(!(GameChallengeForm->windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(GameChallengeForm->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
-    QCOMPARE(GameChallengeForm->ListedNames, (std::array<std::string, 3>{"Red", "Blue", "Yellow"}));
+    QCOMPARE(GameChallengeForm->ListedNames, (std::array<QString, 3>{"Red", "Blue", "Yellow"}));
 
     QRadioButton *red = ListedChallenger("Red");
     QRadioButton *blue = ListedChallenger("Blue");

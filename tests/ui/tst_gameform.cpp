@@ -5,6 +5,7 @@
 #include "challenges.h"
 #include "dieimage.h"
 #include "gamefixture.h"
+#include "ruletexts.h"
 #include "squarepanel.h"
 #include "storedlayout.h"
 #include "ui_Game.h"
@@ -417,7 +418,7 @@ void TestGameForm::legendInPlayerColours()
     for (TPlayer other : {TPlayer::Red, TPlayer::Green, TPlayer::Blue, TPlayer::Yellow}) {
         const TRgb rgb = PlayerColour(other);
         const bool shown = painted.contains(qRgb(rgb.Red, rgb.Green, rgb.Blue));
-        QVERIFY2(shown == (other == player), qPrintable(QString::fromStdString(PlayerName(other))));
+        QVERIFY2(shown == (other == player), qPrintable(PlayerName(other)));
     }
 }
 

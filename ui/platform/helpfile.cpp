@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "helpfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -10,6 +11,12 @@
 namespace {
 // Larger than any help file we write, small enough to read at once.
 constexpr qint64 LargestFile = 4 * 1024 * 1024;
+
+// The notices name the file in full: %1 is its path in each of them.
+QString Notice(const char *sentence, const QString &path)
+{
+    return QCoreApplication::translate("THelpFile", sentence).arg(path);
+}
 } // namespace
 
 THelpFile THelpFile::Read(const QString &path)
@@ -17,26 +24,32 @@ THelpFile THelpFile::Read(const QString &path)
     THelpFile help;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        help.Failure = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        //: Help window notice: %1 is the help file's path, %2 the system's reason.
+        help.Failure = QCoreApplication::translate("THelpFile", "The help file %1 cannot be read: %2.")
+                           .arg(path, file.errorString());
         return help;
     }
     if (file.size() > LargestFile) {
-        help.Failure = QStringLiteral("is too large to be a help file");
+        //: Help window notice; %1 is the help file's path.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is too large to be a help file."), path);
         return help;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty()) {
-        help.Failure = QStringLiteral("is empty");
+        //: Help window notice; %1 is the help file's path.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is empty."), path);
         return help;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError() || bytes.contains('\0')) {
-        help.Failure = QStringLiteral("is not text");
+        //: Help window notice; %1 is the help file's path.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is not text."), path);
         return help;
     }
     if (!text.contains(QLatin1String("<meta name=\"tallyroll-help\" content=\"1\">"))) {
-        help.Failure = QStringLiteral("is not a Tallyroll help file");
+        //: Help window notice; %1 is the help file's path.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is not a Tallyroll help file."), path);
         return help;
     }
 
@@ -55,7 +68,8 @@ THelpFile THelpFile::Read(const QString &path)
     }
     if (!help.Topic(QStringLiteral("contents"))) {
         help.AllTopics.clear();
-        help.Failure = QStringLiteral("has no contents topic");
+        //: Help window notice; %1 is the help file's path.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 has no contents topic."), path);
     }
     return help;
 }

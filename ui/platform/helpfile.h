@@ -24,7 +24,7 @@ public:
     };
 
     // Reads the file at `path`. On failure the file has no topics and
-    // Error() says why, in words for the players.
+    // Error() says why in a sentence for the players that names the file.
     static THelpFile Read(const QString &path);
 
     const QString &Error() const { return Failure; }

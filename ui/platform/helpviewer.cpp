@@ -35,22 +35,30 @@ QToolButton *NewButton(const QString &text, QWidget *parent)
     return button;
 }
 
-const QString ViewerTitle = QStringLiteral("Tallyroll Help");
-
 } // namespace
+
+QString THelpViewer::ViewerTitle()
+{
+    //: The help window's caption; "Tallyroll" is the product name.
+    return tr("Tallyroll Help");
+}
 
 THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders(DefaultFolders())
 {
-    setWindowTitle(ViewerTitle);
+    setWindowTitle(ViewerTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 480);
 
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;
-    ContentsButton = NewButton(QStringLiteral("&Contents"), this);
-    BackButton = NewButton(QStringLiteral("&Back"), this);
-    ForwardButton = NewButton(QStringLiteral("&Forward"), this);
-    QToolButton *findButton = NewButton(QStringLiteral("F&ind"), this);
+    //: Help window button: back to the contents topic.
+    ContentsButton = NewButton(tr("&Contents"), this);
+    //: Help window button: the topic seen before.
+    BackButton = NewButton(tr("&Back"), this);
+    //: Help window button: the topic left by Back.
+    ForwardButton = NewButton(tr("&Forward"), this);
+    //: Help window button: opens the search bar.
+    QToolButton *findButton = NewButton(tr("F&ind"), this);
     for (QToolButton *button : {ContentsButton, BackButton, ForwardButton, findButton})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -65,10 +73,13 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
     auto *find = new QHBoxLayout(FindBar);
     find->setContentsMargins(0, 0, 0, 0);
     FindText = new QLineEdit(FindBar);
-    auto *findLabel = new QLabel(QStringLiteral("Fin&d:"), FindBar);
+    //: Help window: the label before the text to search for.
+    auto *findLabel = new QLabel(tr("Fin&d:"), FindBar);
     findLabel->setBuddy(FindText);
-    QToolButton *next = NewButton(QStringLiteral("&Next"), FindBar);
-    QToolButton *previous = NewButton(QStringLiteral("&Previous"), FindBar);
+    //: Help window: find the next match.
+    QToolButton *next = NewButton(tr("&Next"), FindBar);
+    //: Help window: find the match before.
+    QToolButton *previous = NewButton(tr("&Previous"), FindBar);
     find->addWidget(findLabel);
     find->addWidget(FindText, 1);
     find->addWidget(next);
@@ -113,7 +124,8 @@ bool THelpViewer::ShowContext(const QString &file, unsigned context)
         return false;
     const THelpFile::TTopic *topic = Help.TopicOfContext(context);
     if (!topic) {
-        ShowNotice(QStringLiteral("The help file %1 has no topic number %2.").arg(FilePath).arg(context));
+        //: Help window notice: %1 is the help file's path, %2 a topic number.
+        ShowNotice(tr("The help file %1 has no topic number %2.").arg(FilePath).arg(context));
         return false;
     }
     ShowTopic(topic->Id, true);
@@ -133,7 +145,9 @@ bool THelpViewer::Open(const QString &file)
         }
     }
     if (found.isEmpty()) {
-        ShowNotice(QStringLiteral("The help file %1 was not found. It was looked for in:\n\n%2")
+        //: Help window notice: %1 is the help file's name, %2 the folders
+        //: searched, one a line.
+        ShowNotice(tr("The help file %1 was not found. It was looked for in:\n\n%2")
                        .arg(name, Folders.join(QLatin1Char('\n'))));
         return false;
     }
@@ -145,7 +159,7 @@ bool THelpViewer::Open(const QString &file)
     FilePath = found;
     Help = THelpFile::Read(found);
     if (!Help.Error().isEmpty()) {
-        ShowNotice(QStringLiteral("The help file %1 %2.").arg(found, Help.Error()));
+        ShowNotice(Help.Error());
         return false;
     }
     return true;
@@ -162,7 +176,8 @@ void THelpViewer::ShowTopic(const QString &id, bool remember)
     }
     Current = id;
     Page->setHtml(topic->Html);
-    setWindowTitle(topic->Title.isEmpty() ? ViewerTitle : ViewerTitle + QStringLiteral(": ") + topic->Title);
+    //: Help window caption: %1 is "Tallyroll Help", %2 the topic's title.
+    setWindowTitle(topic->Title.isEmpty() ? ViewerTitle() : tr("%1: %2").arg(ViewerTitle(), topic->Title));
     UpdateButtons();
     ShowInFront(this);
     CentreOnFirstShow(this);
@@ -174,7 +189,7 @@ void THelpViewer::ShowNotice(const QString &notice)
     Earlier.clear();
     Later.clear();
     Page->setPlainText(notice);
-    setWindowTitle(ViewerTitle);
+    setWindowTitle(ViewerTitle());
     UpdateButtons();
     ShowInFront(this);
     CentreOnFirstShow(this);

@@ -44,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    static QString ViewerTitle();
     bool Open(const QString &file);
     void ShowTopic(const QString &id, bool remember);
     void ShowNotice(const QString &notice);

@@ -33,8 +33,9 @@ void DrawInformationSign(QPainter &painter, const QRectF &target)
 
 QMessageBox *NewBox(QWidget *parent, const QString &text)
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, parent);
+    //: Caption of every message box of the game.
+    auto *box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("MessageBox", "Information"),
+                                text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     // The style's sign is a small stored picture, blurred when it is
@@ -62,7 +63,7 @@ void Run(QMessageBox *box)
 void ShowMessage(QWidget *parent, const QString &text)
 {
     QScopedPointer<QMessageBox> box(NewBox(parent, text));
-    QPushButton *ok = box->addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box->addButton(QCoreApplication::translate("MessageBox", "&OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     Run(box.get());
@@ -71,8 +72,10 @@ void ShowMessage(QWidget *parent, const QString &text)
 bool AskYesNo(QWidget *parent, const QString &question)
 {
     QScopedPointer<QMessageBox> box(NewBox(parent, question));
-    QPushButton *yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton *no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    //: A message box's button; its accelerator must differ from "&No"'s.
+    QPushButton *yes = box->addButton(QCoreApplication::translate("MessageBox", "&Yes"), QMessageBox::YesRole);
+    //: A message box's button; its accelerator must differ from "&Yes"'s.
+    QPushButton *no = box->addButton(QCoreApplication::translate("MessageBox", "&No"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     Run(box.get());
@@ -81,7 +84,9 @@ bool AskYesNo(QWidget *parent, const QString &question)
 
 void ShowApplicationError(const QString &error)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), error, QMessageBox::Ok);
+    //: Caption of the box that reports a failure while the game starts.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("MessageBox", "Application Error"), error,
+                    QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "challenges.h"
+#include "ruletexts.h"
 
 #include "Game.h"
 #include "Gamechal.h"
@@ -47,7 +48,7 @@ void FailChallenge(TGameFixture &game, TPlayer claimer, TPlayer challenger, int 
     TGameFixture::ClickButton("RollDiceSpeedButton");
     TGameFixture::ClickSquare(square);
     OpenChallenge();
-    ChooseChallenger(QString::fromStdString(PlayerName(challenger)));
+    ChooseChallenger(PlayerName(challenger));
     game.Boxes.Answer({"&No"});
     QTest::mouseClick(DialogButton(GameChallengeForm, "OKBitBtn"), Qt::LeftButton);
     QVERIFY(TGameFixture::WaitUntilActive(GameFailedChallengeForm));
