@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
+#include "platform/uilanguage.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char *argv[])
     // The dialogs and the splash may stay open; the program ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    InstallUiLanguage();
     return RunProgram(TStartupWindows::Shipped());
 }

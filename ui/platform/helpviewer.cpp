@@ -3,6 +3,7 @@
 #include "helpviewer.h"
 
 #include "placement.h"
+#include "uilanguage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -135,13 +136,14 @@ bool THelpViewer::ShowContext(const QString &file, unsigned context)
 bool THelpViewer::Open(const QString &file)
 {
     // Only the bare name is used: the folders searched are the program's own.
+    // The player's language comes first, in any folder, then English.
     const QString name = QFileInfo(file).fileName();
     QString found;
-    for (const QString &folder : Folders) {
-        const QFileInfo candidate(QDir(folder), name);
-        if (!name.isEmpty() && candidate.isFile()) {
-            found = candidate.absoluteFilePath();
-            break;
+    for (const QString &wanted : LocalisedFileNames(name) << name) {
+        for (const QString &folder : Folders) {
+            const QFileInfo candidate(QDir(folder), wanted);
+            if (found.isEmpty() && !name.isEmpty() && candidate.isFile())
+                found = candidate.absoluteFilePath();
         }
     }
     if (found.isEmpty()) {

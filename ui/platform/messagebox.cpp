@@ -63,6 +63,7 @@ void Run(QMessageBox *box)
 void ShowMessage(QWidget *parent, const QString &text)
 {
     QScopedPointer<QMessageBox> box(NewBox(parent, text));
+    //: A message box's only button.
     QPushButton *ok = box->addButton(QCoreApplication::translate("MessageBox", "&OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);

@@ -1,0 +1,415 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <extracomment>Caption of every message box of the game.</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>A message box&apos;s only button.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>A message box&apos;s button; its accelerator must differ from &quot;&amp;No&quot;&apos;s.</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>A message box&apos;s button; its accelerator must differ from &quot;&amp;Yes&quot;&apos;s.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <extracomment>Caption of the box that reports a failure while the game starts.</extracomment>
+        <translation>Error de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Red</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Already taken by red.</source>
+        <extracomment>Message box: a square clicked that Red owns already.</extracomment>
+        <translation>Esta casilla ya es de Rojo.</translation>
+    </message>
+    <message>
+        <source>Already taken by green.</source>
+        <extracomment>Message box: a square clicked that Green owns already.</extracomment>
+        <translation>Esta casilla ya es de Verde.</translation>
+    </message>
+    <message>
+        <source>Already taken by blue.</source>
+        <extracomment>Message box: a square clicked that Blue owns already.</extracomment>
+        <translation>Esta casilla ya es de Azul.</translation>
+    </message>
+    <message>
+        <source>Already taken by yellow.</source>
+        <extracomment>Message box: a square clicked that Yellow owns already.</extracomment>
+        <translation>Esta casilla ya es de Amarillo.</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>Prompt beside the first player&apos;s name at the start of a game. The board leaves it about 230 pixels.</extracomment>
+        <translation>Tira los dados</translation>
+    </message>
+    <message>
+        <source>Pick Panel or Finished</source>
+        <extracomment>Prompt beside the current player&apos;s name after the roll: click a square (&quot;panel&quot;) or press Finished. About 230 pixels of room.</extracomment>
+        <translation>Elige casilla o Listo</translation>
+    </message>
+    <message>
+        <source>Roll Dice, Finished, or Challenge</source>
+        <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
+        <translation>Tirar, Listo o Desafiar</translation>
+    </message>
+    <message>
+        <source>Press the &apos;Roll Dice&apos; button first.</source>
+        <extracomment>Message box: a square was clicked before the roll. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
+        <translation>Pulsa primero «Tirar».</translation>
+    </message>
+    <message>
+        <source>You cannot roll twice in the same turn.</source>
+        <extracomment>Message box: Roll Dice pressed a second time in one turn.</extracomment>
+        <translation>No puedes tirar dos veces en el mismo turno.</translation>
+    </message>
+    <message>
+        <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
+        <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
+        <translation>No se puede desafiar hasta que un jugador pulse «Tirar» y elija una casilla.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout_Form</name>
+    <message>
+        <source>About Tallyroll</source>
+        <extracomment>Title of the splash window, read by screen readers; &quot;Tallyroll&quot; is the product name.</extracomment>
+        <translation>Acerca de Tallyroll</translation>
+    </message>
+    <message>
+        <source>Version: 1.1</source>
+        <extracomment>Splash window heading, bold; keep the version number.</extracomment>
+        <translation>Versión 1.1</translation>
+    </message>
+    <message>
+        <source>A dice game for four players at one table.
+© 2026 The Tallyroll developers</source>
+        <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
+        <translation>Un juego de dados para cuatro en una mesa.
+© 2026 Los desarrolladores de Tallyroll</translation>
+    </message>
+</context>
+<context>
+    <name>TGameChallengeForm</name>
+    <message>
+        <source>Tallyroll: Challenge</source>
+        <extracomment>Caption of the challenge window; &quot;Tallyroll&quot; is the product name.</extracomment>
+        <translation>Tallyroll: desafío</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source> &amp;Player Challenging </source>
+        <extracomment>Caption of the group of player names, in its frame&apos;s top edge (207 pixels); keep a space at both ends. Its accelerator must differ from OK&apos;s and Cancel&apos;s.</extracomment>
+        <translation> &amp;Jugador que desafía </translation>
+    </message>
+    <message>
+        <source>%1 choose %2; challenge it?</source>
+        <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
+        <translation>%1 elige %2; ¿lo desafías?</translation>
+    </message>
+    <message>
+        <source>The challenging player was not selected.</source>
+        <extracomment>Message box: OK pressed in the challenge window with no challenger chosen.</extracomment>
+        <translation>No se ha elegido quién desafía.</translation>
+    </message>
+    <message>
+        <source>Was the challenge successful?</source>
+        <extracomment>Yes/No question after the players have settled a challenge at the table.</extracomment>
+        <translation>¿Ha tenido éxito el desafío?</translation>
+    </message>
+</context>
+<context>
+    <name>TGameFailedChallengeForm</name>
+    <message>
+        <source>Game: Challenge Failed</source>
+        <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
+        <translation>Partida: desafío fallido</translation>
+    </message>
+    <message>
+        <source>Choose a &amp;number to take</source>
+        <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
+        <translation>Elige un &amp;número</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <extracomment>Start of the failed-challenge window&apos;s label: the taker&apos;s name with the accelerator that leads into the number box (unique in the window).</extracomment>
+        <translation>&amp;Rojo</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <extracomment>As &quot;&amp;Red&quot;, for Green.</extracomment>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <extracomment>As &quot;&amp;Red&quot;, for Blue.</extracomment>
+        <translation>&amp;Azul</translation>
+    </message>
+    <message>
+        <source>&amp;Yellow</source>
+        <extracomment>As &quot;&amp;Red&quot;, for Yellow.</extracomment>
+        <translation>&amp;Amarillo</translation>
+    </message>
+    <message>
+        <source>%1, select a number to take from %2.</source>
+        <extracomment>The failed-challenge window&apos;s label, in the taker&apos;s colour: %1 is the taker&apos;s name with its accelerator (&quot;&amp;Red&quot;), %2 the challenger&apos;s name (&quot;Blue&quot;). Wraps in at most three lines of about 240 pixels.</extracomment>
+        <translation>%1, elige una casilla para quitársela a %2.</translation>
+    </message>
+    <message>
+        <source>Please select a number in the drop down list.</source>
+        <extracomment>Message box: OK pressed in the failed-challenge window before the number was checked, or with a number the challenger does not own.</extracomment>
+        <translation>Elige un número de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>&amp;Roll Dice</source>
+        <extracomment>Board button, 71 pixels wide. Its accelerator letter is also its key on the board: the three buttons and the menu bar need different letters.</extracomment>
+        <translation>&amp;Tirar</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Rojo:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Azul:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Verde:</translation>
+    </message>
+    <message>
+        <source>Yellow:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Amarillo:</translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
+        <translation>&amp;Listo</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge</source>
+        <extracomment>Board button, 74 pixels wide: disputes the last claim. Its accelerator letter is also its key on the board.</extracomment>
+        <translation>&amp;Desafiar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu bar menu.</extracomment>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>Menu bar item: clears the board at once.</extracomment>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Menu bar item: ends the program.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <extracomment>Help menu item: the help&apos;s contents.</extracomment>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <extracomment>Help menu item: the rules of the game.</extracomment>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright</source>
+        <extracomment>Help menu item: the licence and the authors.</extracomment>
+        <translation>&amp;Derechos de autor</translation>
+    </message>
+    <message>
+        <source>&amp;Ordering</source>
+        <extracomment>Help menu item: how to get, build and install the game.</extracomment>
+        <translation>&amp;Obtener Tallyroll</translation>
+    </message>
+    <message>
+        <source>Left die</source>
+        <extracomment>Screen-reader name of the left one of the three dice.</extracomment>
+        <translation>Dado izquierdo</translation>
+    </message>
+    <message>
+        <source>Middle die</source>
+        <extracomment>Screen-reader name of the middle one of the three dice.</extracomment>
+        <translation>Dado central</translation>
+    </message>
+    <message>
+        <source>Right die</source>
+        <extracomment>Screen-reader name of the right one of the three dice.</extracomment>
+        <translation>Dado derecho</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpFile</name>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer el archivo de ayuda %1: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to be a help file.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>El archivo de ayuda %1 es demasiado grande para ser un archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is empty.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>El archivo de ayuda %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not text.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>El archivo de ayuda %1 no es texto.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not a Tallyroll help file.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>El archivo de ayuda %1 no es un archivo de ayuda de Tallyroll.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no contents topic.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>El archivo de ayuda %1 no tiene página de contenido.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Tallyroll Help</source>
+        <extracomment>The help window&apos;s caption; &quot;Tallyroll&quot; is the product name.</extracomment>
+        <translation>Ayuda de Tallyroll</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <extracomment>Help window button: back to the contents topic.</extracomment>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <extracomment>Help window button: the topic seen before.</extracomment>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <extracomment>Help window button: the topic left by Back.</extracomment>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <extracomment>Help window button: opens the search bar.</extracomment>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d:</source>
+        <extracomment>Help window: the label before the text to search for.</extracomment>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Help window: find the next match.</extracomment>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <extracomment>Help window: find the match before.</extracomment>
+        <translation>A&amp;nterior</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic number %2.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path, %2 a topic number.</extracomment>
+        <translation>El archivo de ayuda %1 no tiene el tema número %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found. It was looked for in:
+
+%2</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s name, %2 the folders searched, one a line.</extracomment>
+        <translation>No se encontró el archivo de ayuda %1. Se buscó en:
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSquarePanel</name>
+    <message>
+        <source>Square %1, free</source>
+        <extracomment>Screen-reader name of a free square; %1 is its number.</extracomment>
+        <translation>Casilla %1, libre</translation>
+    </message>
+    <message>
+        <source>Square %1, %2</source>
+        <extracomment>Screen-reader name of an owned square: %1 its number, %2 the owner&apos;s name (&quot;Red&quot;).</extracomment>
+        <translation>Casilla %1, %2</translation>
+    </message>
+</context>
+</TS>

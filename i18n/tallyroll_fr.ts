@@ -1,0 +1,415 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <extracomment>Caption of every message box of the game.</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>A message box&apos;s only button.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>A message box&apos;s button; its accelerator must differ from &quot;&amp;No&quot;&apos;s.</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>A message box&apos;s button; its accelerator must differ from &quot;&amp;Yes&quot;&apos;s.</extracomment>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <extracomment>Caption of the box that reports a failure while the game starts.</extracomment>
+        <translation>Erreur de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Red</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>A player&apos;s name, shown in the challenge windows.</extracomment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Already taken by red.</source>
+        <extracomment>Message box: a square clicked that Red owns already.</extracomment>
+        <translation>Cette case est déjà à Rouge.</translation>
+    </message>
+    <message>
+        <source>Already taken by green.</source>
+        <extracomment>Message box: a square clicked that Green owns already.</extracomment>
+        <translation>Cette case est déjà à Vert.</translation>
+    </message>
+    <message>
+        <source>Already taken by blue.</source>
+        <extracomment>Message box: a square clicked that Blue owns already.</extracomment>
+        <translation>Cette case est déjà à Bleu.</translation>
+    </message>
+    <message>
+        <source>Already taken by yellow.</source>
+        <extracomment>Message box: a square clicked that Yellow owns already.</extracomment>
+        <translation>Cette case est déjà à Jaune.</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>Prompt beside the first player&apos;s name at the start of a game. The board leaves it about 230 pixels.</extracomment>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>Pick Panel or Finished</source>
+        <extracomment>Prompt beside the current player&apos;s name after the roll: click a square (&quot;panel&quot;) or press Finished. About 230 pixels of room.</extracomment>
+        <translation>Choisir une case ou Fini</translation>
+    </message>
+    <message>
+        <source>Roll Dice, Finished, or Challenge</source>
+        <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
+        <translation>Lancer, Fini ou Contester</translation>
+    </message>
+    <message>
+        <source>Press the &apos;Roll Dice&apos; button first.</source>
+        <extracomment>Message box: a square was clicked before the roll. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
+        <translation>Appuyez d’abord sur «&#xa0;Lancer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You cannot roll twice in the same turn.</source>
+        <extracomment>Message box: Roll Dice pressed a second time in one turn.</extracomment>
+        <translation>Vous ne pouvez lancer les dés qu’une fois par tour.</translation>
+    </message>
+    <message>
+        <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
+        <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
+        <translation>On ne peut contester qu’après qu’un joueur a appuyé sur «&#xa0;Lancer&#xa0;» et choisi une case.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout_Form</name>
+    <message>
+        <source>About Tallyroll</source>
+        <extracomment>Title of the splash window, read by screen readers; &quot;Tallyroll&quot; is the product name.</extracomment>
+        <translation>À propos de Tallyroll</translation>
+    </message>
+    <message>
+        <source>Version: 1.1</source>
+        <extracomment>Splash window heading, bold; keep the version number.</extracomment>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>A dice game for four players at one table.
+© 2026 The Tallyroll developers</source>
+        <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
+        <translation>Un jeu de dés pour quatre à une même table.
+© 2026 Les développeurs de Tallyroll</translation>
+    </message>
+</context>
+<context>
+    <name>TGameChallengeForm</name>
+    <message>
+        <source>Tallyroll: Challenge</source>
+        <extracomment>Caption of the challenge window; &quot;Tallyroll&quot; is the product name.</extracomment>
+        <translation>Tallyroll&#xa0;: contestation</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source> &amp;Player Challenging </source>
+        <extracomment>Caption of the group of player names, in its frame&apos;s top edge (207 pixels); keep a space at both ends. Its accelerator must differ from OK&apos;s and Cancel&apos;s.</extracomment>
+        <translation> &amp;Joueur qui conteste </translation>
+    </message>
+    <message>
+        <source>%1 choose %2; challenge it?</source>
+        <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
+        <translation>%1 choisit %2&#xa0;; contester&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The challenging player was not selected.</source>
+        <extracomment>Message box: OK pressed in the challenge window with no challenger chosen.</extracomment>
+        <translation>Le joueur qui conteste n’est pas choisi.</translation>
+    </message>
+    <message>
+        <source>Was the challenge successful?</source>
+        <extracomment>Yes/No question after the players have settled a challenge at the table.</extracomment>
+        <translation>La contestation a-t-elle réussi&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TGameFailedChallengeForm</name>
+    <message>
+        <source>Game: Challenge Failed</source>
+        <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
+        <translation>Partie&#xa0;: contestation rejetée</translation>
+    </message>
+    <message>
+        <source>Choose a &amp;number to take</source>
+        <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
+        <translation>Choisir un &amp;numéro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <extracomment>Start of the failed-challenge window&apos;s label: the taker&apos;s name with the accelerator that leads into the number box (unique in the window).</extracomment>
+        <translation>&amp;Rouge</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <extracomment>As &quot;&amp;Red&quot;, for Green.</extracomment>
+        <translation>&amp;Vert</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <extracomment>As &quot;&amp;Red&quot;, for Blue.</extracomment>
+        <translation>&amp;Bleu</translation>
+    </message>
+    <message>
+        <source>&amp;Yellow</source>
+        <extracomment>As &quot;&amp;Red&quot;, for Yellow.</extracomment>
+        <translation>&amp;Jaune</translation>
+    </message>
+    <message>
+        <source>%1, select a number to take from %2.</source>
+        <extracomment>The failed-challenge window&apos;s label, in the taker&apos;s colour: %1 is the taker&apos;s name with its accelerator (&quot;&amp;Red&quot;), %2 the challenger&apos;s name (&quot;Blue&quot;). Wraps in at most three lines of about 240 pixels.</extracomment>
+        <translation>%1, choisissez une case à prendre à %2.</translation>
+    </message>
+    <message>
+        <source>Please select a number in the drop down list.</source>
+        <extracomment>Message box: OK pressed in the failed-challenge window before the number was checked, or with a number the challenger does not own.</extracomment>
+        <translation>Veuillez choisir un numéro dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>&amp;Roll Dice</source>
+        <extracomment>Board button, 71 pixels wide. Its accelerator letter is also its key on the board: the three buttons and the menu bar need different letters.</extracomment>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Rouge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Bleu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Yellow:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Jaune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
+        <translation>&amp;Fini</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge</source>
+        <extracomment>Board button, 74 pixels wide: disputes the last claim. Its accelerator letter is also its key on the board.</extracomment>
+        <translation>&amp;Contester</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu bar menu.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>Menu bar item: clears the board at once.</extracomment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Menu bar item: ends the program.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <extracomment>Help menu item: the help&apos;s contents.</extracomment>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <extracomment>Help menu item: the rules of the game.</extracomment>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright</source>
+        <extracomment>Help menu item: the licence and the authors.</extracomment>
+        <translation>&amp;Droits d’auteur</translation>
+    </message>
+    <message>
+        <source>&amp;Ordering</source>
+        <extracomment>Help menu item: how to get, build and install the game.</extracomment>
+        <translation>&amp;Obtenir Tallyroll</translation>
+    </message>
+    <message>
+        <source>Left die</source>
+        <extracomment>Screen-reader name of the left one of the three dice.</extracomment>
+        <translation>Dé de gauche</translation>
+    </message>
+    <message>
+        <source>Middle die</source>
+        <extracomment>Screen-reader name of the middle one of the three dice.</extracomment>
+        <translation>Dé du milieu</translation>
+    </message>
+    <message>
+        <source>Right die</source>
+        <extracomment>Screen-reader name of the right one of the three dice.</extracomment>
+        <translation>Dé de droite</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpFile</name>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier d’aide %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to be a help file.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>Le fichier d’aide %1 est trop grand pour être un fichier d’aide.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is empty.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>Le fichier d’aide %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not text.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>Le fichier d’aide %1 n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not a Tallyroll help file.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>Le fichier d’aide %1 n’est pas un fichier d’aide de Tallyroll.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no contents topic.</source>
+        <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
+        <translation>Le fichier d’aide %1 n’a pas de sommaire.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Tallyroll Help</source>
+        <extracomment>The help window&apos;s caption; &quot;Tallyroll&quot; is the product name.</extracomment>
+        <translation>Aide de Tallyroll</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <extracomment>Help window button: back to the contents topic.</extracomment>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <extracomment>Help window button: the topic seen before.</extracomment>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <extracomment>Help window button: the topic left by Back.</extracomment>
+        <translation>S&amp;uivant</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <extracomment>Help window button: opens the search bar.</extracomment>
+        <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d:</source>
+        <extracomment>Help window: the label before the text to search for.</extracomment>
+        <translation>&amp;Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Help window: find the next match.</extracomment>
+        <translation>Occurrence su&amp;ivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <extracomment>Help window: find the match before.</extracomment>
+        <translation>Occurrence p&amp;récédente</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic number %2.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path, %2 a topic number.</extracomment>
+        <translation>Le fichier d’aide %1 n’a pas de rubrique numéro %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found. It was looked for in:
+
+%2</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s name, %2 the folders searched, one a line.</extracomment>
+        <translation>Le fichier d’aide %1 est introuvable. Il a été cherché dans&#xa0;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSquarePanel</name>
+    <message>
+        <source>Square %1, free</source>
+        <extracomment>Screen-reader name of a free square; %1 is its number.</extracomment>
+        <translation>Case %1, libre</translation>
+    </message>
+    <message>
+        <source>Square %1, %2</source>
+        <extracomment>Screen-reader name of an owned square: %1 its number, %2 the owner&apos;s name (&quot;Red&quot;).</extracomment>
+        <translation>Case %1, %2</translation>
+    </message>
+</context>
+</TS>

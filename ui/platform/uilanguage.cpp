@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "uilanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+QString Installed;
+
+// "de_DE", then "de": a regional translation first, then the language's own.
+QStringList Candidates(QString language)
+{
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QStringList names{language};
+    const QString base = language.section(QLatin1Char('_'), 0, 0);
+    if (base != language)
+        names << base;
+    return names;
+}
+
+} // namespace
+
+QString InstallUiLanguage()
+{
+    auto ours = std::make_unique<QTranslator>(QCoreApplication::instance());
+    for (const QString &preferred : QLocale().uiLanguages()) {
+        const QString base = QString(preferred).replace(QLatin1Char('-'), QLatin1Char('_')).section('_', 0, 0);
+        if (base == QLatin1String("en") || base == QLatin1String("C"))
+            break; // English is preferred to any later language
+        for (const QString &candidate : Candidates(preferred)) {
+            if (!ours->load(QStringLiteral("tallyroll_") + candidate, QStringLiteral(":/i18n")))
+                continue;
+            Installed = ours->language().section(QLatin1Char('_'), 0, 0);
+            QCoreApplication::installTranslator(ours.release());
+            auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
+            if (qt->load(QStringLiteral("qtbase_") + Installed, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(qt.release());
+            return Installed;
+        }
+    }
+    return {};
+}
+
+QString UiLanguage()
+{
+    return Installed;
+}
+
+QStringList LocalisedFileNames(const QString &file)
+{
+    if (Installed.isEmpty())
+        return {};
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? file : file.left(dot);
+    const QString extension = dot < 0 ? QString() : file.mid(dot);
+    return {stem + QLatin1Char('_') + Installed + extension};
+}
