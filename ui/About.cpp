@@ -3,6 +3,7 @@
 #include "About.h"
 
 #include "formreferences.h"
+#include "platform/textfit.h"
 #include "ui_About.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,7 @@ void FitHeading(QLabel *label)
     // The scheme's text colour, which is black in the default scheme; a
     // fixed black would vanish on a dark scheme's button face.
     label->setForegroundRole(QPalette::WindowText);
-    const QFontMetrics metrics = label->fontMetrics();
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    WidenToText(label, QRect(label->pos(), QSize(0, label->fontMetrics().height())));
 }
 
 } // namespace

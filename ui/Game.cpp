@@ -10,6 +10,7 @@
 #include "platform/formfont.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
+#include "platform/textfit.h"
 #include "platform/winhelp.h"
 #include "ruletexts.h"
 #include "squarepanel.h"
@@ -60,7 +61,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     }
     PromptLabels = {Ui->RedLabel, Ui->GreenLabel, Ui->BlueLabel, Ui->YellowLabel};
     for (std::size_t p = 0; p < PromptLabels.size(); ++p)
-        PromptLayoutSizes.at(p) = PromptLabels.at(p)->size();
+        PromptLayouts.at(p) = PromptLabels.at(p)->geometry();
     DiceImages = {nullptr, Ui->DiceImage1, Ui->DiceImage2, Ui->DiceImage3};
     //: Screen-reader name of the left one of the three dice.
     Ui->DiceImage1->SetRole(tr("Left die"));
@@ -253,9 +254,8 @@ void TGameForm::ShowPrompts()
         const auto player = static_cast<TPlayer>(p);
         QLabel *label = PromptLabel(player);
         const QString text = PromptText(State.PromptOf(player));
-        const QSize stored = PromptLayoutSizes.at(static_cast<std::size_t>(p));
         label->setText(text);
-        label->resize(qMax(stored.width(), label->fontMetrics().horizontalAdvance(text)), stored.height());
+        WidenToText(label, PromptLayouts.at(static_cast<std::size_t>(p)));
         //: What a screen reader says for a prompt: %1 the player's name, %2
         //: the prompt (empty when it is not that player's turn).
         label->setAccessibleName(tr("%1: %2").arg(PlayerName(player), text));
@@ -280,11 +280,8 @@ void TGameForm::PlaceLegend()
     }};
     for (const auto &[label, player] : legend) {
         SetTextColour(label, ToQColor(PlayerColour(player)));
-        // A font wider than the layout's grows the label to the left, keeping
-        // the right edge the layout gave it.
-        const QRect stored = label->geometry();
-        const int width = qMax(stored.width(), label->fontMetrics().horizontalAdvance(label->text()));
-        label->setGeometry(stored.right() + 1 - width, stored.y(), width, stored.height());
+        // The legend stands right-aligned before the prompts: it grows to the left.
+        WidenToText(label, label->geometry(), true);
     }
 }
 
@@ -296,7 +293,6 @@ void TGameForm::FitNumberLabels()
     // where the ring leaves room, so that the whole number shows.
     for (int n = 1; n <= SquareCount; ++n) {
         QLabel *label = findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
-        const int needed = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())) + 1;
-        label->resize(qMax(label->width(), needed), label->height());
+        WidenToText(label, label->geometry());
     }
 }

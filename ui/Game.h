@@ -78,7 +78,7 @@ private:
     std::array<QImage, 7> FaceBitmaps; // faces 1..6; element 0 unused
     std::array<TSquarePanel *, SquareCount + 1> Panels{};
     std::array<QLabel *, PlayerCount> PromptLabels{};
-    // The prompt labels' size in the stored layout, kept when they are empty.
-    std::array<QSize, PlayerCount> PromptLayoutSizes{};
+    // The prompt labels' place in the stored layout, kept when they are empty.
+    std::array<QRect, PlayerCount> PromptLayouts{};
     std::array<TDieImage *, 4> DiceImages{};
 };

@@ -6,6 +6,7 @@
 #include "challenge.h"
 #include "formreferences.h"
 #include "platform/messagebox.h"
+#include "platform/textfit.h"
 #include "ruletexts.h"
 #include "toqt.h"
 #include "ui_Gamechal.h"
@@ -18,6 +19,7 @@ TGameChallengeForm::TGameChallengeForm(QWidget *parent)
 {
     Ui->setupUi(this);
     SetCancelButton(Ui->CancelBitBtn);
+    PromptLayout = Ui->Label1->geometry();
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::OKBitBtnClick);
     connect(Ui->CancelBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::CancelBitBtnClick);
 }
@@ -43,6 +45,9 @@ void TGameChallengeForm::FormShow()
     QWidget::setTabOrder(Ui->PlayerRadioGroup->Item(Ui->PlayerRadioGroup->Count() - 1), Ui->CancelBitBtn);
     QWidget::setTabOrder(Ui->CancelBitBtn, Ui->OKBitBtn);
     Ui->Label1->setText(prompt);
+    // Centred in its place; a longer question wraps onto a second line,
+    // which the space above the player list leaves room for.
+    WrapToText(Ui->Label1, PromptLayout, PromptLayout.width(), PromptLayout.height());
     Ui->CancelBitBtn->setFocus();
 }
 

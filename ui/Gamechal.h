@@ -48,6 +48,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TGameChallengeForm> Ui;
+    QRect PromptLayout; // Label1's place in the stored layout
     // The claim named in the prompt when the dialog opened.
     TNamedClaim Disputed;
 };

@@ -7,6 +7,7 @@
 #include "challenge.h"
 #include "formreferences.h"
 #include "platform/messagebox.h"
+#include "platform/textfit.h"
 #include "ruletexts.h"
 #include "toqt.h"
 #include "typednumber.h"
@@ -44,7 +45,7 @@ TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
     // Typed text is read as it stands; it never joins the list.
     Ui->NumberComboBox->setCompleter(nullptr);
     Ui->NumberComboBox->installEventFilter(this);
-    LabelLayoutSize = Ui->Label1->size();
+    LabelLayout = Ui->Label1->geometry();
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::OKBitBtnClick);
     connect(Ui->CloseBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::CloseBitBtnClick);
 }
@@ -134,11 +135,7 @@ void TGameFailedChallengeForm::FitLabel()
     // The label's height follows its text. The layout leaves it two lines
     // above the number box; where the desktop's font is wider than the one
     // the layout was made for, the label first takes the dialog's width.
-    QLabel *label = Ui->Label1;
-    int width = LabelLayoutSize.width();
-    if (label->heightForWidth(width) > LabelLayoutSize.height())
-        width = this->width() - 2 * label->x();
-    label->resize(width, label->heightForWidth(width));
+    WrapToText(Ui->Label1, LabelLayout, width() - 2 * LabelLayout.left());
 }
 
 int TGameFailedChallengeForm::TypedNumber() const

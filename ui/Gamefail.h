@@ -47,5 +47,5 @@ private:
     void RefuseNumber();
 
     std::unique_ptr<Ui::TGameFailedChallengeForm> Ui;
-    QSize LabelLayoutSize;
+    QRect LabelLayout;
 };

@@ -20,7 +20,7 @@ std::optional<TPlayer> PlayerNamed(const QString &name);
 // The prompt beside a player's name; empty for TPrompt::None.
 QString PromptText(TPrompt prompt);
 
-QString RollFirstMessage();                     // a square clicked before the roll
-QString AlreadyTakenMessage(TOwnerCode owner);  // "Already taken by red."
-QString CannotRollTwiceMessage();               // a second press of Roll Dice
-QString CannotChallengeMessage();               // Challenge with nothing to challenge
+QString RollFirstMessage();                    // a square clicked before the roll
+QString AlreadyTakenMessage(TOwnerCode owner); // "Already taken by red."
+QString CannotRollTwiceMessage();              // a second press of Roll Dice
+QString CannotChallengeMessage();              // Challenge with nothing to challenge

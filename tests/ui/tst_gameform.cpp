@@ -159,7 +159,8 @@ void TestGameForm::windowFrame()
         const QRect layout = stored.Geometry(legend);
         QCOMPARE(label->geometry().right(), layout.right());
         QCOMPARE(label->geometry().top(), layout.top());
-        QCOMPARE(label->width(), qMax(layout.width(), label->fontMetrics().horizontalAdvance(label->text())));
+        QVERIFY(label->width() >= qMax(layout.width(), label->fontMetrics().horizontalAdvance(label->text())));
+        QVERIFY(label->width() <= qMax(layout.width(), label->fontMetrics().horizontalAdvance(label->text()) + 2));
         QVERIFY(label->font().bold());
     }
     // No control takes the keyboard focus from the window.
@@ -456,13 +457,17 @@ void TestGameForm::promptLabelsFitTheirText()
     const QRect redLayout = stored.Geometry("RedLabel");
     const QRect greenLayout = stored.Geometry("GreenLabel");
     QCOMPARE(green->geometry(), greenLayout);
+    // Wide enough for the text, and no wider than a pixel or two of spare.
+    const auto holds = [](QLabel *label, const QRect &layout, const QString &text) {
+        const int needed = label->fontMetrics().horizontalAdvance(text);
+        return label->pos() == layout.topLeft() && label->height() == layout.height() && label->width() >= needed
+               && label->width() <= needed + 2;
+    };
     RunStep("roll");
-    QCOMPARE(red->geometry(),
-             QRect(redLayout.topLeft(), QSize(red->fontMetrics().horizontalAdvance(Pick), redLayout.height())));
+    QVERIFY(holds(red, redLayout, Pick));
     RunStep("fin");
     QCOMPARE(red->geometry(), redLayout);
-    QCOMPARE(green->geometry(),
-             QRect(greenLayout.topLeft(), QSize(green->fontMetrics().horizontalAdvance(Ready), greenLayout.height())));
+    QVERIFY(holds(green, greenLayout, Ready));
 }
 
 void TestGameForm::exitClosesTheProgram()

@@ -139,7 +139,8 @@ bool THelpViewer::Open(const QString &file)
     // The player's language comes first, in any folder, then English.
     const QString name = QFileInfo(file).fileName();
     QString found;
-    for (const QString &wanted : LocalisedFileNames(name) << name) {
+    const QStringList wantedNames = LocalisedFileNames(name) << name;
+    for (const QString &wanted : wantedNames) {
         for (const QString &folder : Folders) {
             const QFileInfo candidate(QDir(folder), wanted);
             if (found.isEmpty() && !name.isEmpty() && candidate.isFile())

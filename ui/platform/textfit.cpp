@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "textfit.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QtMath>
+
+namespace {
+
+// The text as the control shows it: "&&" is one ampersand, a single "&"
+// marks the accelerator letter and takes no room.
+QString ShownText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+int TextWidth(const QWidget *widget, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : ShownText(text).split(QLatin1Char('\n')))
+        widest = qMax(widest, qCeil(QFontMetricsF(widget->font()).horizontalAdvance(line)) + 1);
+    return widest;
+}
+
+void WidenToText(QLabel *label, const QRect &stored, bool keepRight)
+{
+    const int width = qMax(stored.width(), TextWidth(label, label->text()));
+    const int left = keepRight ? stored.right() + 1 - width : stored.left();
+    label->setGeometry(left, stored.top(), width, stored.height());
+}
+
+void WrapToText(QLabel *label, const QRect &stored, int widest, int minimumHeight)
+{
+    int width = stored.width();
+    if (label->heightForWidth(width) > stored.height())
+        width = qMax(width, widest);
+    label->setGeometry(stored.left(), stored.top(), width, qMax(minimumHeight, label->heightForWidth(width)));
+}
