@@ -123,6 +123,14 @@
     </message>
 </context>
 <context>
+    <name>TDieImage</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Screen-reader name of a die: %1 is which die (&quot;Left die&quot;), %2 the value it shows.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TGameChallengeForm</name>
     <message>
         <source>Tallyroll: Challenge</source>
@@ -136,7 +144,7 @@
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source> &amp;Player Challenging </source>
@@ -178,7 +186,7 @@
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source>&amp;Red</source>

@@ -123,6 +123,14 @@
     </message>
 </context>
 <context>
+    <name>TDieImage</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Screen-reader name of a die: %1 is which die (&quot;Left die&quot;), %2 the value it shows.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TGameChallengeForm</name>
     <message>
         <source>Tallyroll: Challenge</source>

@@ -41,6 +41,9 @@ TAbout_Form::TAbout_Form(QWidget *parent)
     Ui->setupUi(this);
     FitHeading(Ui->ProductName);
     FitHeading(Ui->Version);
+    // The notice keeps its centred lines; a longer one wraps down towards the icon.
+    Ui->MakersNotice->setWordWrap(true);
+    WrapToText(Ui->MakersNotice, Ui->MakersNotice->geometry(), Ui->MakersNotice->width(), Ui->MakersNotice->height());
     Ui->ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/MAINICON")));
 
     // The five seconds count from here; a coarse timer could act up to 5% early.

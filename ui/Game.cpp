@@ -71,6 +71,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     Ui->DiceImage3->SetRole(tr("Right die"));
     PlaceLegend();
     FitNumberLabels();
+    FitButtons();
 
     connect(Ui->RollDiceSpeedButton, &QPushButton::clicked, this, &TGameForm::RollDiceSpeedButtonClick);
     connect(Ui->FinishedSpeedButton, &QPushButton::clicked, this, &TGameForm::FinishedSpeedButtonClick);
@@ -255,7 +256,15 @@ void TGameForm::ShowPrompts()
         QLabel *label = PromptLabel(player);
         const QString text = PromptText(State.PromptOf(player));
         label->setText(text);
-        WidenToText(label, PromptLayouts.at(static_cast<std::size_t>(p)));
+        // One line, or, for a prompt too long for the room up to the ring,
+        // two: the rows below stay empty while it is not their turn.
+        const QRect stored = PromptLayouts.at(static_cast<std::size_t>(p));
+        const int room = Ui->Label27->geometry().left() - 2 - stored.left();
+        label->setWordWrap(TextWidth(label, text) > room);
+        if (label->wordWrap())
+            WrapToText(label, QRect(stored.topLeft(), QSize(room, stored.height())), room, stored.height());
+        else
+            WidenToText(label, stored);
         //: What a screen reader says for a prompt: %1 the player's name, %2
         //: the prompt (empty when it is not that player's turn).
         label->setAccessibleName(tr("%1: %2").arg(PlayerName(player), text));
@@ -282,6 +291,23 @@ void TGameForm::PlaceLegend()
         SetTextColour(label, ToQColor(PlayerColour(player)));
         // The legend stands right-aligned before the prompts: it grows to the left.
         WidenToText(label, label->geometry(), true);
+    }
+}
+
+void TGameForm::FitButtons()
+{
+    // A longer caption widens its button into half of the gap to each
+    // neighbour; the outer two may reach the ring of numbers.
+    const std::array<QPushButton *, 3> row{Ui->RollDiceSpeedButton, Ui->FinishedSpeedButton, Ui->ChallengeSpeedButton};
+    std::array<QRect, 3> stored{};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        stored.at(i) = row.at(i)->geometry();
+    const int ringLeft = Ui->Label10->geometry().right() + 2;
+    const int ringRight = Ui->Label27->geometry().left() - 2;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int left = i == 0 ? ringLeft : (stored.at(i - 1).right() + stored.at(i).left()) / 2 + 1;
+        const int right = i + 1 == row.size() ? ringRight : (stored.at(i).right() + stored.at(i + 1).left()) / 2 - 1;
+        WidenToText(row.at(i), stored.at(i), left, right);
     }
 }
 

@@ -71,6 +71,7 @@ private:
     void RepaintTurnChange();
     void PlaceLegend();
     void FitNumberLabels();
+    void FitButtons();
 
     std::unique_ptr<Ui::TGameForm> Ui;
     TGameState State;

@@ -6,6 +6,7 @@
 #include "challenge.h"
 #include "formreferences.h"
 #include "platform/messagebox.h"
+#include "platform/radiogroup.h"
 #include "platform/textfit.h"
 #include "ruletexts.h"
 #include "toqt.h"
@@ -20,6 +21,11 @@ TGameChallengeForm::TGameChallengeForm(QWidget *parent)
     Ui->setupUi(this);
     SetCancelButton(Ui->CancelBitBtn);
     PromptLayout = Ui->Label1->geometry();
+    WidenSideBySide(Ui->CancelBitBtn, Ui->OKBitBtn, width());
+    // The group's caption stands in its frame's top edge, indented at both ends.
+    TRadioGroup *group = Ui->PlayerRadioGroup;
+    WidenCentred(group, group->geometry(), TextWidth(group, group->title()) + 4 * TRadioGroup::CaptionIndent, 8,
+                 width() - 9);
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::OKBitBtnClick);
     connect(Ui->CancelBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::CancelBitBtnClick);
 }

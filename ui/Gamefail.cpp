@@ -46,6 +46,7 @@ TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
     Ui->NumberComboBox->setCompleter(nullptr);
     Ui->NumberComboBox->installEventFilter(this);
     LabelLayout = Ui->Label1->geometry();
+    WidenSideBySide(Ui->CloseBitBtn, Ui->OKBitBtn, width());
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::OKBitBtnClick);
     connect(Ui->CloseBitBtn, &QPushButton::clicked, this, &TGameFailedChallengeForm::CloseBitBtnClick);
 }
@@ -135,7 +136,7 @@ void TGameFailedChallengeForm::FitLabel()
     // The label's height follows its text. The layout leaves it two lines
     // above the number box; where the desktop's font is wider than the one
     // the layout was made for, the label first takes the dialog's width.
-    WrapToText(Ui->Label1, LabelLayout, width() - 2 * LabelLayout.left());
+    WrapToText(Ui->Label1, LabelLayout, width() - LabelLayout.left() - 8);
 }
 
 int TGameFailedChallengeForm::TypedNumber() const

@@ -23,14 +23,20 @@ void TDieImage::ShowFace(const QImage &face, int value)
     painter.drawImage(QPoint(0, 0), face);
     painter.end();
     FaceValue = value;
-    setAccessibleName(QStringLiteral("%1, %2").arg(Role).arg(value));
+    setAccessibleName(NameShowing(value));
     update();
 }
 
 void TDieImage::SetRole(const QString &role)
 {
     Role = role;
-    setAccessibleName(FaceValue ? QStringLiteral("%1, %2").arg(Role).arg(FaceValue) : Role);
+    setAccessibleName(FaceValue ? NameShowing(FaceValue) : Role);
+}
+
+QString TDieImage::NameShowing(int value) const
+{
+    //: Screen-reader name of a die: %1 is which die ("Left die"), %2 the value it shows.
+    return tr("%1, %2").arg(Role).arg(value);
 }
 
 void TDieImage::paintEvent(QPaintEvent *)

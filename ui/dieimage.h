@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString NameShowing(int value) const;
     QImage Picture;
     QString Role;
     int FaceValue = 0;

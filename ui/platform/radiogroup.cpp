@@ -14,7 +14,6 @@
 namespace {
 // Room between the frame and the items, and where the caption starts.
 constexpr int Margin = 8;
-constexpr int CaptionIndent = 8;
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))

@@ -17,6 +17,9 @@ class TRadioGroup : public QGroupBox {
     Q_PROPERTY(int columns READ columns WRITE setColumns)
 
 public:
+    // Where the caption starts in the frame's top edge.
+    static constexpr int CaptionIndent = 8;
+
     explicit TRadioGroup(QWidget *parent = nullptr);
 
     int columns() const { return Columns; }

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
 #include <QtMath>
 
 namespace {
@@ -45,4 +46,29 @@ void WrapToText(QLabel *label, const QRect &stored, int widest, int minimumHeigh
     if (label->heightForWidth(width) > stored.height())
         width = qMax(width, widest);
     label->setGeometry(stored.left(), stored.top(), width, qMax(minimumHeight, label->heightForWidth(width)));
+}
+
+void WidenToText(QPushButton *button, const QRect &stored, int roomLeft, int roomRight)
+{
+    // The frame and a little air on each side of the caption and its glyph.
+    constexpr int Frame = 3;
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    WidenCentred(button, stored, TextWidth(button, button->text()) + glyph + 2 * Frame, roomLeft, roomRight);
+}
+
+void WidenCentred(QWidget *widget, const QRect &stored, int needed, int roomLeft, int roomRight)
+{
+    const int width = qMin(qMax(stored.width(), needed), roomRight - roomLeft + 1);
+    const int left = qBound(roomLeft, stored.center().x() + 1 - width / 2, roomRight + 1 - width);
+    widget->setGeometry(width == stored.width() ? stored.left() : left, stored.top(), width, stored.height());
+}
+
+void WidenSideBySide(QPushButton *left, QPushButton *right, int width)
+{
+    constexpr int Margin = 8;
+    const QRect leftStored = left->geometry();
+    const QRect rightStored = right->geometry();
+    const int middle = (leftStored.right() + rightStored.left()) / 2;
+    WidenToText(left, leftStored, Margin, middle - 1);
+    WidenToText(right, rightStored, middle + 1, width - 1 - Margin);
 }

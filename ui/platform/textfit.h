@@ -13,6 +13,7 @@
 #include <QRect>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 class QString;
 
@@ -28,3 +29,18 @@ void WidenToText(QLabel *label, const QRect &stored, bool keepRight = false);
 // height, otherwise `widest`; its height then follows its text, and is
 // never less than `minimumHeight`.
 void WrapToText(QLabel *label, const QRect &stored, int widest, int minimumHeight = 0);
+
+// Widens `widget` from its layout geometry `stored` to `needed` pixels,
+// spreading evenly to both sides so that it stays centred where the layout
+// put it, within the span from `roomLeft` to `roomRight` that the layout
+// leaves it between its neighbours.
+void WidenCentred(QWidget *widget, const QRect &stored, int needed, int roomLeft, int roomRight);
+
+// Widens a push button, as WidenCentred, until its caption and glyph show
+// inside its frame.
+void WidenToText(QPushButton *button, const QRect &stored, int roomLeft, int roomRight);
+
+// A dialog's two buttons side by side, `left` and `right`, in a dialog
+// `width` wide: each may widen into half of the gap between them and up to
+// a small margin from the dialog's edge.
+void WidenSideBySide(QPushButton *left, QPushButton *right, int width);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -84,8 +85,10 @@ void TMessageBoxes::Poll()
     } else if (answer == QLatin1String("TitleBarClose")) {
         box->close();
     } else {
+        // A button named in English is found in the language spoken too.
+        const QString translated = QCoreApplication::translate("MessageBox", qPrintable(answer));
         for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == answer)
+            if (button->text() == answer || button->text() == translated)
                 button->click();
         }
     }
