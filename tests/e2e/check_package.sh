@@ -19,6 +19,9 @@ app_id=io.github.tallyroll.Tallyroll
 expected=(
     bin/tallyroll
     share/tallyroll/TALYROLL.HLP
+    share/tallyroll/TALYROLL_de.HLP
+    share/tallyroll/TALYROLL_fr.HLP
+    share/tallyroll/TALYROLL_es.HLP
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/doc/tallyroll/copyright
@@ -39,6 +42,17 @@ expect_files "$work/install/usr" "the installation"
 desktop-file-validate "$work/install/usr/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$work/install/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" ||
     fail "the AppStream metadata is not valid: $(cat "$work/appstream.log")"
+# Each language the program speaks describes it in the menus and software centres.
+for language in de fr es; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$work/install/usr/share/applications/$app_id.desktop" ||
+            fail "the desktop entry has no $key in $language"
+    done
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$work/install/usr/share/metainfo/$app_id.metainfo.xml" ||
+            fail "the AppStream metadata has no $element in $language"
+    done
+done
 for size in 16 48 256; do
     identify -format '%wx%h' "$work/install/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" |
         grep -qx "${size}x$size" || fail "the ${size}-pixel icon has the wrong size"
@@ -50,11 +64,12 @@ cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpac
     fail "cpack failed: $(tail -5 "$work/cpack.log")"
 deb=$(ls "$work"/package/tallyroll_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on the Qt 6 runtime"
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
 dpkg -x "$deb" "$work/root"
 expect_files "$work/root/usr" "the package"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep '^E:' "$work/lintian.log")"
 # The help and the README tell players to install the file by its name.
-for guide in "$work/root/usr/share/tallyroll/TALYROLL.HLP" "$(dirname "$0")/../../README.md"; do
+for guide in "$work"/root/usr/share/tallyroll/TALYROLL*.HLP "$(dirname "$0")/../../README.md"; do
     grep -qF "sudo apt install ./build/$(basename "$deb")" "$guide" ||
         fail "$(basename "$guide") does not name the package file $(basename "$deb")"
 done
@@ -73,4 +88,17 @@ for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the packaged program ended with exit code $status"
+
+# In German the packaged program speaks German and finds the German help.
+(cd "$work/elsewhere" && LANGUAGE=de exec "$work/root/usr/bin/tallyroll") >"$work/packaged-de.log" 2>&1 &
+game=$!
+pids+=($game)
+main=$(window_named '^Tallyroll$')
+xdotool windowactivate --sync "$main" key F1
+window_named '^Tallyroll-Hilfe: Spielregeln$' >/dev/null
+xdotool windowactivate --sync "$main" key alt+b
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the packaged program in German ended with exit code $status"
 echo "PASS: installed, packaged and started from the package"

@@ -165,7 +165,9 @@ private slots:
     void requests();
     void keyUsedUpOnlyWhenTheViewerShowsTheTopic();
     void noHelpFileNoRequest();
+    void shippedFileIsWhole_data();
     void shippedFileIsWhole();
+    void workedExampleHolds_data() { shippedFileIsWhole_data(); }
     void workedExampleHolds();
     void viewerShowsEachTopic_data();
     void viewerShowsEachTopic();
@@ -312,11 +314,20 @@ void TestHelp::noHelpFileNoRequest()
     QCOMPARE(Game->Boxes.Shown.size(), 0);
 }
 
+void TestHelp::shippedFileIsWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"TALYROLL.HLP", "TALYROLL_de.HLP", "TALYROLL_fr.HLP", "TALYROLL_es.HLP"})
+        QTest::newRow(file) << QString(TALLYROLL_HELP_DIR "/") + file;
+}
+
 void TestHelp::shippedFileIsWhole()
 {
-    // The shipped help has its contents and the three numbered topics, each
-    // with a title, and every link between topics leads somewhere.
-    const THelpFile help = THelpFile::Read(ShippedHelp);
+    // Each shipped help, English and each language's, has its contents and
+    // the three numbered topics, each with a title, and every link between
+    // topics leads somewhere.
+    QFETCH(QString, file);
+    const THelpFile help = THelpFile::Read(file);
     QCOMPARE(help.Error(), QString());
     QVERIFY(help.Topic("contents"));
     for (unsigned context : {1u, 2u, 3u})
@@ -327,15 +338,18 @@ void TestHelp::shippedFileIsWhole()
         for (const QRegularExpressionMatch &match : link.globalMatch(topic.Html))
             QVERIFY2(help.Topic(match.captured(1)), qPrintable(topic.Id + " links to #" + match.captured(1)));
     }
+    QVERIFY(help.Topic("keys"));
+    QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh run"));
+    QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh test"));
+    QVERIFY(help.TopicOfContext(3)->Html.contains("Permission is hereby granted"));
+    if (file != ShippedHelp)
+        return; // each language's terms are checked against its translation
     // The rules tell what the program leaves to the players.
     const QString rules = help.TopicOfContext(1)->Html;
     for (const char *term :
          {"Roll Dice", "Finished", "Challenge", "Was the challenge successful?", "New Game", "does not check", "Alt+X",
           "top face", "exactly once", "most squares", "house rules", "Shift+Tab"})
         QVERIFY2(rules.contains(term) || help.Topic("keys")->Html.contains(term), term);
-    QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh run"));
-    QVERIFY(help.TopicOfContext(2)->Html.contains("./bootstrap.sh test"));
-    QVERIFY(help.TopicOfContext(3)->Html.contains("Permission is hereby granted"));
 }
 
 void TestHelp::workedExampleHolds()
@@ -344,7 +358,8 @@ void TestHelp::workedExampleHolds()
     // there would teach a wrong game. Each line "n = sum" must use the
     // roll's three values once each and give n by the rule's own steps, and
     // the numbers said not to be earned must be out of the roll's reach.
-    const THelpFile help = THelpFile::Read(ShippedHelp);
+    QFETCH(QString, file);
+    const THelpFile help = THelpFile::Read(file);
     const QString rules = help.TopicOfContext(1)->Html;
     static const QRegularExpression example(QStringLiteral("<ul data-dice=\"([1-6]) ([1-6]) ([1-6])\">(.*?)</ul>"),
                                             QRegularExpression::DotMatchesEverythingOption);

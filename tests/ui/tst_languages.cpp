@@ -19,6 +19,7 @@
 #include "squarepanel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +174,7 @@ private slots:
     void everyTextFits();
     void acceleratorsAreUnique();
     void boardKeysFollowTheCaptions();
+    void helpSpeaksTheLanguage();
     void nothingEscapesTranslation();
 
 private:
@@ -262,11 +264,13 @@ void TestLanguages::everyTextFits_data()
     for (const char *board : {"board roll", "board pick", "board ready"})
         QTest::newRow(board) << board;
     for (int claimer = 0; claimer < PlayerCount; ++claimer)
-        QTest::addRow("challenge of %s", qPrintable(PlayerName(TPlayer(claimer)))) << QString("challenge %1").arg(claimer);
+        QTest::addRow("challenge of %s", qPrintable(PlayerName(TPlayer(claimer))))
+            << QString("challenge %1").arg(claimer);
     for (int taker = 0; taker < PlayerCount; ++taker) {
         for (int challenger = 0; challenger < PlayerCount; ++challenger) {
             if (taker != challenger)
-                QTest::addRow("failed, %d takes from %d", taker, challenger) << QString("failed %1 %2").arg(taker).arg(challenger);
+                QTest::addRow("failed, %d takes from %d", taker, challenger)
+                    << QString("failed %1 %2").arg(taker).arg(challenger);
         }
     }
     QTest::newRow("splash") << "splash";
@@ -356,9 +360,9 @@ void TestLanguages::acceleratorsAreUnique()
 
     TGameFixture::RedClaims(7);
     OpenChallenge();
-    QCOMPARE(RepeatedAccelerator(ButtonTexts(GameChallengeForm)
-                                 << GameChallengeForm->findChild<QGroupBox *>()->title()),
-             QString());
+    QCOMPARE(
+        RepeatedAccelerator(ButtonTexts(GameChallengeForm) << GameChallengeForm->findChild<QGroupBox *>()->title()),
+        QString());
     GameChallengeForm->hide();
     GameForm->activateWindow();
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
@@ -409,6 +413,48 @@ void TestLanguages::boardKeysFollowTheCaptions()
     QCOMPARE(Game->Boxes.Texts(), QStringList{CannotChallengeMessage()});
 }
 
+void TestLanguages::helpSpeaksTheLanguage()
+{
+    // The help opens in the players' language and calls every button,
+    // menu and question by the name the windows give it; its Keys topic
+    // names the letters the board answers to in that language.
+    if (Pseudo())
+        QSKIP("the pseudo-translation has no help of its own");
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 1));
+    const QString rules = viewer.Browser()->toPlainText();
+    QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
+    const QString viewerTitle = QCoreApplication::translate("THelpViewer", "Tallyroll Help");
+    QVERIFY(viewer.windowTitle().startsWith(viewerTitle));
+    QCOMPARE(viewer.windowTitle() == "Tallyroll Help: Contents", Expected().isEmpty());
+    emit viewer.Browser()->anchorClicked(QUrl("#keys"));
+    const QString keys = viewer.Browser()->toPlainText();
+
+    QStringList named;
+    for (const char *button : {"RollDiceSpeedButton", "FinishedSpeedButton", "ChallengeSpeedButton"}) {
+        const QString caption = TGameFixture::Find(GameForm, button)->property("text").toString();
+        named << Shown(caption);
+        const QString letter = QKeySequence::mnemonic(caption).toString().section('+', -1);
+        QVERIFY2(keys.contains(QRegularExpression("(^|\\n)" + letter + "\\s")), qPrintable("no key " + letter));
+    }
+    for (const char *item : {"NewGameMenuItem", "ExitMenuItem"}) {
+        const QString text = GameForm->findChild<QAction *>(item)->text();
+        named << Shown(text);
+        QVERIFY2(keys.contains("Alt+" + QKeySequence::mnemonic(text).toString().section('+', -1).toUpper()),
+                 qPrintable(text));
+    }
+    named << QCoreApplication::translate("TGameChallengeForm", "Was the challenge successful?")
+          << QCoreApplication::translate("TGameFailedChallengeForm", "Please select a number in the drop down list.")
+          << Shown(QCoreApplication::translate("TGameChallengeForm", " &Player Challenging ")).trimmed()
+          << Shown(QCoreApplication::translate("TGameChallengeForm", "&Cancel"));
+    // The page's text holds a no-break space as a plain one.
+    for (QString name : named) {
+        name.replace(QChar(0xA0), ' ');
+        QVERIFY2(rules.contains(name) || keys.contains(name), qPrintable("the help never names " + name));
+    }
+}
+
 void TestLanguages::nothingEscapesTranslation()
 {
     // Under the pseudo-translation every text a player reads carries its
@@ -416,14 +462,14 @@ void TestLanguages::nothingEscapesTranslation()
     if (!Pseudo())
         QSKIP("only the pseudo-translation marks its texts");
     QList<TSeen> seen = TextsOf(GameForm);
-    TGameFixture::ClickSquare(3);                        // before a roll
-    TGameFixture::ClickButton("ChallengeSpeedButton");   // nothing to challenge
+    TGameFixture::ClickSquare(3);                      // before a roll
+    TGameFixture::ClickButton("ChallengeSpeedButton"); // nothing to challenge
     TGameFixture::ClickButton("RollDiceSpeedButton");
-    TGameFixture::ClickButton("RollDiceSpeedButton");    // a second roll
+    TGameFixture::ClickButton("RollDiceSpeedButton"); // a second roll
     seen << TextsOf(GameForm);
     TGameFixture::ClickSquare(3);
     TGameFixture::ClickButton("RollDiceSpeedButton");
-    TGameFixture::ClickSquare(3);                        // taken
+    TGameFixture::ClickSquare(3); // taken
     seen << TextsOf(GameForm);
     for (int square = 1; square <= 2; ++square) {
         TGameFixture::ClickButton("FinishedSpeedButton");
