@@ -172,7 +172,7 @@
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Partie&#xa0;: contestation rejetée</translation>
+        <translation>Contestation rejetée</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>

@@ -336,6 +336,22 @@ void TestLanguages::everyTextFits()
                          qPrintable(NameOf(placed[i]) + " runs onto " + NameOf(placed[j])));
         }
     }
+    // A dialog's caption fits its title bar beside the desktop's icon and
+    // buttons: openbox writes it in bold sans of 11 pixels and, as seen on
+    // its screen, elides a caption longer than about 158 pixels in a
+    // 268-pixel dialog. Only a real language is held to that: the desktop
+    // elides a longer caption rather than cutting it, and the dialogs'
+    // width is fixed.
+    if (window->windowFlags() & Qt::WindowTitleHint && window != GameForm && !Pseudo()) {
+        QFont bold = window->font();
+        bold.setPixelSize(11);
+        bold.setBold(true);
+        const int caption = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
+        QVERIFY2(caption <= window->width() - 110, qPrintable(QString("the caption \"%1\" needs %2 of %3")
+                                                                  .arg(window->windowTitle())
+                                                                  .arg(caption)
+                                                                  .arg(window->width() - 110)));
+    }
     if (auto *bar = window->findChild<QMenuBar *>())
         QVERIFY2(bar->sizeHint().width() <= window->width(), "the menu bar is wider than the window");
 }
