@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 
+#include "boardcursor.h"
 #include "challenge.h"
 #include "claiming.h"
 #include "dieimage.h"
@@ -13,11 +14,13 @@
 #include "platform/textfit.h"
 #include "platform/winhelp.h"
 #include "ruletexts.h"
+#include "squareaccessible.h"
 #include "squarepanel.h"
 #include "toqt.h"
 #include "turncycle.h"
 #include "ui_Game.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -73,6 +76,15 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     FitNumberLabels();
     FitButtons();
 
+    // The keyboard cursor, drawn over the squares; a click anywhere on the
+    // board puts it away.
+    InstallSquareAccessibility();
+    Cursor = new TBoardCursor(Ui->ClientArea);
+    KeyClock.start();
+    Ui->ClientArea->installEventFilter(this);
+    for (QWidget *child : Ui->ClientArea->findChildren<QWidget *>())
+        child->installEventFilter(this);
+
     connect(Ui->RollDiceSpeedButton, &QPushButton::clicked, this, &TGameForm::RollDiceSpeedButtonClick);
     connect(Ui->FinishedSpeedButton, &QPushButton::clicked, this, &TGameForm::FinishedSpeedButtonClick);
     connect(Ui->ChallengeSpeedButton, &QPushButton::clicked, this, &TGameForm::ChallengeSpeedButtonClick);
@@ -111,6 +123,12 @@ void TGameForm::ShowSquareOwner(int square)
 {
     Panel(square)->SetOwner(State.Owners[square]);
     repaint();
+    Announce(TurnText());
+}
+
+bool TGameForm::CursorShown() const
+{
+    return Cursor->isVisible();
 }
 
 void TGameForm::RollDiceSpeedButtonClick()
@@ -126,12 +144,15 @@ void TGameForm::RollDiceSpeedButtonClick()
     for (int die = 1; die <= 3; ++die)
         Die(die)->repaint();
     RepaintTurnChange();
+    //: Spoken by a screen reader after a roll: the left, middle and right die's values.
+    Announce(tr("Rolled %1, %2 and %3.").arg(outcome.Roll.Left).arg(outcome.Roll.Middle).arg(outcome.Roll.Right));
 }
 
 void TGameForm::FinishedSpeedButtonClick()
 {
     FinishTurn(State);
     RepaintTurnChange();
+    Announce(TurnText());
 }
 
 void TGameForm::SquareClick(int square)
@@ -149,6 +170,7 @@ void TGameForm::SquareClick(int square)
         Panel(square)->SetOwner(State.Owners[square]);
         Panel(square)->repaint();
         RepaintTurnChange();
+        Announce(TurnText());
         break;
     }
 }
@@ -174,6 +196,7 @@ void TGameForm::NewGameMenuItemClick()
     move(where);
     show();
     emit shownAgain();
+    Announce(TurnText());
 }
 
 void TGameForm::ExitMenuItemClick()
@@ -205,6 +228,10 @@ void TGameForm::OrderingMenuItemClick()
 
 void TGameForm::keyPressEvent(QKeyEvent *event)
 {
+    if (CursorKey(event)) {
+        event->accept();
+        return;
+    }
     // Each button's accelerator letter (R, F and C in English) presses it,
     // with or without Alt, in either case.
     const Qt::KeyboardModifiers extra =
@@ -223,6 +250,93 @@ void TGameForm::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     button->click();
+}
+
+bool TGameForm::CursorKey(QKeyEvent *event)
+{
+    // Keys that mean nothing else on the board: digits, arrows, Enter and
+    // Space, without Alt or Ctrl.
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int square = Typed.Type(key - Qt::Key_0, KeyClock.elapsed());
+        if (square != 0)
+            MoveCursor(square);
+        return true;
+    }
+    const std::array<std::pair<int, TArrow>, 4> arrows{{{Qt::Key_Left, TArrow::Left},
+                                                         {Qt::Key_Right, TArrow::Right},
+                                                         {Qt::Key_Up, TArrow::Up},
+                                                         {Qt::Key_Down, TArrow::Down}}};
+    for (const auto &[arrowKey, arrow] : arrows) {
+        if (key == arrowKey) {
+            // The first arrow shows where the cursor is; the next ones move it.
+            MoveCursor(CursorShown() ? SquareBeyond(CursorAt, arrow) : CursorAt);
+            return true;
+        }
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (CursorShown())
+            Panel(CursorAt)->Press();
+        return true;
+    }
+    return false;
+}
+
+void TGameForm::MoveCursor(int square)
+{
+    Panel(CursorAt)->SetCursor(false);
+    CursorAt = square;
+    Panel(CursorAt)->SetCursor(true);
+    Cursor->Frame(Panel(CursorAt));
+    // The square under the cursor is what a screen reader follows now.
+    QAccessibleEvent focus(Panel(CursorAt), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TGameForm::HideCursor()
+{
+    if (!CursorShown())
+        return;
+    Panel(CursorAt)->SetCursor(false);
+    Cursor->hide();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TGameForm::Announce(const QString &text)
+{
+    // Qt has no announcement of its own; screen readers speak a change of
+    // the description of the object they follow: the square under the
+    // cursor, or else the window. Cleared first, so that the same words
+    // twice are spoken twice.
+    QWidget *followed = CursorShown() ? static_cast<QWidget *>(Panel(CursorAt)) : this;
+    followed->setAccessibleDescription(QString());
+    followed->setAccessibleDescription(text);
+}
+
+QString TGameForm::TurnText() const
+{
+    //: Spoken by a screen reader when the turn passes or a challenge is
+    //: settled: %1 is the name of the player to move ("Green").
+    return tr("%1 to play.").arg(PlayerName(State.CurrentPlayer));
+}
+
+void TGameForm::focusInEvent(QFocusEvent *event)
+{
+    QMainWindow::focusInEvent(event);
+    if (CursorShown()) {
+        QAccessibleEvent focus(Panel(CursorAt), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+bool TGameForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        HideCursor();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TGameForm::showEvent(QShowEvent *event)

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "boardkeys.h"
 #include "diceroller.h"
 #include "gamestate.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 
@@ -15,6 +17,7 @@ namespace Ui {
 class TGameForm;
 }
 class QLabel;
+class TBoardCursor;
 class TDieImage;
 class TSquarePanel;
 
@@ -41,6 +44,10 @@ public:
     // window at once; the challenge dialogs call this after changing an owner.
     void ShowSquareOwner(int square);
 
+    // The square the keyboard cursor is on, and whether it shows.
+    int CursorSquare() const { return CursorAt; }
+    bool CursorShown() const;
+
 signals:
     // Challenge was pressed and the last claim may be challenged.
     void challengeAllowed();
@@ -61,6 +68,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -72,6 +81,13 @@ private:
     void PlaceLegend();
     void FitNumberLabels();
     void FitButtons();
+    // The keyboard cursor: moves to `square` and shows; hides.
+    void MoveCursor(int square);
+    void HideCursor();
+    bool CursorKey(QKeyEvent *event);
+    // Tells a screen reader `text`, through the object it follows.
+    void Announce(const QString &text);
+    QString TurnText() const;
 
     std::unique_ptr<Ui::TGameForm> Ui;
     TGameState State;
@@ -82,4 +98,8 @@ private:
     // The prompt labels' place in the stored layout, kept when they are empty.
     std::array<QRect, PlayerCount> PromptLayouts{};
     std::array<TDieImage *, 4> DiceImages{};
+    TBoardCursor *Cursor = nullptr;
+    int CursorAt = 1;
+    TTypedSquare Typed;
+    QElapsedTimer KeyClock; // when digits were typed
 };

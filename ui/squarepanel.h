@@ -24,6 +24,12 @@ public:
     void SetSquare(int square);
     // Shows the square as owned by `owner` (FreeSquare for none).
     void SetOwner(TOwnerCode owner);
+    // Claims the square as a click on it does: for the keyboard and for
+    // assistive technologies.
+    void Press() { emit clicked(Number); }
+    // The board's keyboard cursor is on this square.
+    bool HasCursor() const { return Cursor; }
+    void SetCursor(bool on) { Cursor = on; }
 
     QSize sizeHint() const override { return {16, 16}; }
 
@@ -45,4 +51,5 @@ private:
     int Number = 0;
     TSquareColour FieldColour = TSquareColour::ButtonFace();
     bool Pressed = false;
+    bool Cursor = false;
 };

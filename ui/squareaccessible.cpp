@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "squareaccessible.h"
+
+#include "squarepanel.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+namespace {
+
+const QString ClaimAction = QStringLiteral("Claim");
+
+class TSquareAccessible : public QAccessibleWidget {
+public:
+    explicit TSquareAccessible(TSquarePanel *square) : QAccessibleWidget(square, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = Square()->HasCursor() && Square()->window()->isActiveWindow();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {ClaimAction}; }
+
+    QString localizedActionName(const QString &action) const override
+    {
+        //: A square's one action, as a screen reader offers it: claim the square.
+        return action == ClaimAction ? QCoreApplication::translate("TSquarePanel", "Claim") : QString();
+    }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        //: What the Claim action of a square does, for a screen reader.
+        return action == ClaimAction
+                   ? QCoreApplication::translate("TSquarePanel", "Claims the square, as a click on it does.")
+                   : QString();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == ClaimAction)
+            Square()->Press();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    TSquarePanel *Square() const { return static_cast<TSquarePanel *>(widget()); }
+};
+
+QAccessibleInterface *SquareFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TSquarePanel") && object->isWidgetType())
+        return new TSquareAccessible(static_cast<TSquarePanel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallSquareAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(SquareFactory);
+    installed = true;
+}
