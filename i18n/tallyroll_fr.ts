@@ -311,6 +311,16 @@
         <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Rolled %1, %2 and %3.</source>
+        <extracomment>Spoken by a screen reader after a roll: the left, middle and right die&apos;s values.</extracomment>
+        <translation>Lancer&#xa0;: %1, %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <extracomment>Spoken by a screen reader when the turn passes or a challenge is settled: %1 is the name of the player to move (&quot;Green&quot;).</extracomment>
+        <translation>À %1 de jouer.</translation>
+    </message>
 </context>
 <context>
     <name>THelpFile</name>
@@ -418,6 +428,16 @@
         <source>Square %1, %2</source>
         <extracomment>Screen-reader name of an owned square: %1 its number, %2 the owner&apos;s name (&quot;Red&quot;).</extracomment>
         <translation>Case %1, %2</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <extracomment>A square&apos;s one action, as a screen reader offers it: claim the square.</extracomment>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Claims the square, as a click on it does.</source>
+        <extracomment>What the Claim action of a square does, for a screen reader.</extracomment>
+        <translation>Prend la case, comme un clic dessus.</translation>
     </message>
 </context>
 </TS>
