@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtMath>
 #include <QtTest>
 
@@ -91,6 +92,8 @@ private slots:
     void glyphsDrawnAtTheScreensResolution();
     void radioGroupItemsInsideItsFrame();
     void messageBoxSignDrawnAtTheScreensResolution();
+    void cursorFrameIsASolidBand_data();
+    void cursorFrameIsASolidBand();
 
 private:
     std::optional<TGameFixture> Game;
@@ -358,6 +361,69 @@ void TestCrispDrawing::messageBoxSignDrawnAtTheScreensResolution()
     // At scale 1 the blended edge is about a seventh of the sign; allow a fifth.
     const qreal edgeShare = qreal(edge) / (disc + letter + edge);
     QVERIFY2(edgeShare <= 0.2 * (0.5 + 0.5 / scale), qPrintable(seen));
+}
+
+void TestCrispDrawing::cursorFrameIsASolidBand_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::addColumn<int>("owner"); // owner code of the square
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        const char *scheme = dark ? "dark" : "light";
+        QTest::addRow("free 5, %s", scheme) << 5 << 0 << dark;
+        QTest::addRow("red 14, %s", scheme) << 14 << 1 << dark;
+        QTest::addRow("green 23, %s", scheme) << 23 << 2 << dark;
+        QTest::addRow("blue 32, %s", scheme) << 32 << 3 << dark;
+        QTest::addRow("yellow 1, %s", scheme) << 1 << 4 << dark;
+    }
+}
+
+void TestCrispDrawing::cursorFrameIsASolidBand()
+{
+    // The keyboard cursor is a band two pixels wide, a pixel clear of the
+    // square, in the scheme's text colour: solid on whole device pixels at
+    // any scale, and apart from the square whatever its colour, so that it
+    // reads the same on every square in a light scheme and a dark one.
+    QFETCH(int, square);
+    QFETCH(int, owner);
+    QFETCH(bool, dark);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    if (dark) {
+        QPalette scheme = original;
+        scheme.setColor(QPalette::Button, QColor(53, 53, 53));
+        scheme.setColor(QPalette::Window, QColor(53, 53, 53));
+        scheme.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+    }
+    if (owner != 0)
+        Give(PlayerOfOwnerCode(TOwnerCode(owner)), {square});
+    QTest::keyClicks(GameForm, QString::number(square));
+    QCOMPARE(GameForm->CursorSquare(), square);
+
+    const QImage picture = GameForm->centralWidget()->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    const QRect place = GameForm->Panel(square)->geometry();
+    const QRect outer = place.adjusted(-3, -3, 3, 3);
+    const QRect inner = outer.adjusted(2, 2, -2, -2);
+    const QColor ink = GameForm->palette().color(QPalette::WindowText);
+    const QColor background = GameForm->palette().color(QPalette::Button);
+    for (int y = DeviceOf(outer.top(), scale); y < DeviceOf(outer.bottom() + 1, scale); ++y) {
+        for (int x = DeviceOf(outer.left(), scale); x < DeviceOf(outer.right() + 1, scale); ++x) {
+            const QPoint logical(LogicalOf(x, scale), LogicalOf(y, scale));
+            if (place.contains(logical))
+                continue;
+            const QColor expected = inner.contains(logical) ? background : ink;
+            if (picture.pixel(x, y) != expected.rgb())
+                QFAIL(qPrintable(QString("device pixel (%1, %2) round square %3 is %4, not %5; see %6")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(square)
+                                     .arg(picture.pixelColor(x, y).name(), expected.name(),
+                                          KeepPicture(picture, QTest::currentDataTag()))));
+        }
+    }
 }
 
 QTEST_MAIN(TestCrispDrawing)
