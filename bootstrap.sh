@@ -10,6 +10,7 @@ cd "$(dirname "$0")"
 
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+    at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 \
     xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core clang-format \
     pkg-config libxcb1-dev desktop-file-utils appstream lintian dpkg-dev"
 

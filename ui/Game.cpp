@@ -41,6 +41,9 @@ const char *const PanelNames[SquareCount] = {
 
 TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique<Ui::TGameForm>())
 {
+    // Screen readers must meet the squares as buttons from their first
+    // event on, which setting up the layout sends.
+    InstallSquareAccessibility();
     // The font first, so that the controls take it as they are made.
     setFont(FormFont());
     Ui->setupUi(this);
@@ -78,7 +81,6 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
 
     // The keyboard cursor, drawn over the squares; a click anywhere on the
     // board puts it away.
-    InstallSquareAccessibility();
     Cursor = new TBoardCursor(Ui->ClientArea);
     KeyClock.start();
     Ui->ClientArea->installEventFilter(this);
