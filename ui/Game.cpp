@@ -268,9 +268,9 @@ bool TGameForm::CursorKey(QKeyEvent *event)
         return true;
     }
     const std::array<std::pair<int, TArrow>, 4> arrows{{{Qt::Key_Left, TArrow::Left},
-                                                         {Qt::Key_Right, TArrow::Right},
-                                                         {Qt::Key_Up, TArrow::Up},
-                                                         {Qt::Key_Down, TArrow::Down}}};
+                                                        {Qt::Key_Right, TArrow::Right},
+                                                        {Qt::Key_Up, TArrow::Up},
+                                                        {Qt::Key_Down, TArrow::Down}}};
     for (const auto &[arrowKey, arrow] : arrows) {
         if (key == arrowKey) {
             // The first arrow shows where the cursor is; the next ones move it.

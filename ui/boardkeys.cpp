@@ -16,10 +16,10 @@ struct TSide {
 };
 
 constexpr TSide Sides[4] = {
-    {1, TArrow::Left, TArrow::Right, TArrow::Up},   // bottom row, right to left
-    {10, TArrow::Up, TArrow::Down, TArrow::Right},  // left column, upwards
+    {1, TArrow::Left, TArrow::Right, TArrow::Up},    // bottom row, right to left
+    {10, TArrow::Up, TArrow::Down, TArrow::Right},   // left column, upwards
     {19, TArrow::Right, TArrow::Left, TArrow::Down}, // top row, left to right
-    {28, TArrow::Down, TArrow::Up, TArrow::Left},   // right column, downwards
+    {28, TArrow::Down, TArrow::Up, TArrow::Left},    // right column, downwards
 };
 
 constexpr int SideLength = SquareCount / 4;

@@ -10,8 +10,8 @@
 #include "platform/application.h"
 #include "platform/helpkey.h"
 #include "platform/placement.h"
-#include "platform/transientlink.h"
 #include "platform/winhelp.h"
+#include "platform/x11window.h"
 
 namespace {
 

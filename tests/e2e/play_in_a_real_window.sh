@@ -93,6 +93,29 @@ stay_above() { # dialog what
     stacked_above "$1" "$main" || fail "$2 went below the board after a click on the board"
 }
 
+# A dialog asks for no minimise or maximise button (Motif hints naming the
+# decorations: border and title, and no buttons), cannot be maximised, and
+# if the desktop minimises it all the same (openbox keeps that action),
+# it comes back with the board at once: minimised, it would take the whole
+# game away.
+expect_no_minimise() { # window what
+    local hints decorations
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS)
+    grep -q '= 0x3, ' <<<"$hints" || fail "$2 names no decorations: $hints"
+    decorations=$(awk -F', ' '{print $3}' <<<"$hints")
+    (((decorations & 0x61) == 0)) || fail "$2 asks for minimise or maximise buttons: $hints"
+    case "$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)" in
+    *MAXIMIZE*) fail "$2 can be maximised" ;;
+    esac
+    xdotool windowminimize "$1"
+    wait_until "$2 stayed minimised" window_state_is "$1" Normal
+    wait_until "the board stayed minimised with $2" window_state_is "$main" Normal
+    xdotool windowactivate --sync "$1"
+}
+window_state_is() { # window state
+    xprop -id "$1" WM_STATE | grep -q "window state: $2"
+}
+
 answer_message() { # key
     local box
     box=$(window_named '^Information$')
@@ -183,6 +206,8 @@ xdotool key alt+c
 challenge=$(window_named '^Tallyroll: Challenge$')
 wait_until "the challenge dialog was never framed" frame_extents "$challenge"
 expect_centred "$challenge" "the challenge dialog"
+# The dialog has neither a minimise nor a maximise button, nor the actions.
+expect_no_minimise "$challenge" "the challenge dialog"
 xdotool windowactivate --sync "$challenge" key alt+p space Return
 answer_message Return
 expect_colour "$sx" "$sy" '#008000' "square 7 handed to the green challenger"
@@ -194,6 +219,7 @@ challenge=$(window_named '^Tallyroll: Challenge$')
 xdotool windowactivate --sync "$challenge" key alt+p space Return
 answer_message Escape
 failed=$(window_named '^Game: Challenge Failed$')
+expect_no_minimise "$failed" "the failed-challenge dialog"
 geometry "$failed"
 ok_x=$((X + 144 + 44)); ok_y=$((Y + 104 + 16))
 xdotool mousemove "$ok_x" "$ok_y" click 1

@@ -71,7 +71,8 @@ void TestBoardKeys::typedDigitsNameASquare_data()
     QTest::newRow("a second apart they join still") << QList<int>{3, 6} << QList<int>{0, 1000} << QList<int>{3, 36};
     QTest::newRow("later the second starts afresh") << QList<int>{1, 2} << QList<int>{0, 1001} << QList<int>{1, 2};
     QTest::newRow("past 36 the second starts afresh") << QList<int>{4, 5} << QList<int>{0, 100} << QList<int>{4, 5};
-    QTest::newRow("a third digit starts afresh") << QList<int>{1, 2, 3} << QList<int>{0, 100, 200} << QList<int>{1, 12, 3};
+    QTest::newRow("a third digit starts afresh")
+        << QList<int>{1, 2, 3} << QList<int>{0, 100, 200} << QList<int>{1, 12, 3};
     QTest::newRow("zero names nothing, then joins") << QList<int>{0, 7} << QList<int>{0, 100} << QList<int>{0, 7};
     QTest::newRow("ten") << QList<int>{1, 0} << QList<int>{0, 100} << QList<int>{1, 10};
     QTest::newRow("thirty-seven is no square") << QList<int>{3, 7} << QList<int>{0, 100} << QList<int>{3, 7};

@@ -96,12 +96,16 @@ void TestKeyboardPlay::claimWithKeysAsWithTheMouse_data()
     QTest::addColumn<QString>("owners");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("roll, 7, Enter") << "r 7 enter" << "7:1" << QStringList();
-    QTest::newRow("roll, 12, Space") << "r 12 space" << "12:1" << QStringList();
-    QTest::newRow("before the roll") << "7 enter" << "" << QStringList{RollFirstMessage()};
-    QTest::newRow("a taken square") << "r 7 enter r 7 enter" << "7:1"
-                                    << QStringList{AlreadyTakenMessage(OwnerCodeOf(TPlayer::Red))};
-    QTest::newRow("Enter with no cursor does nothing") << "r enter" << "" << QStringList();
+    QTest::newRow("roll, 7, Enter") << "r 7 enter"
+                                    << "7:1" << QStringList();
+    QTest::newRow("roll, 12, Space") << "r 12 space"
+                                     << "12:1" << QStringList();
+    QTest::newRow("before the roll") << "7 enter"
+                                     << "" << QStringList{RollFirstMessage()};
+    QTest::newRow("a taken square") << "r 7 enter r 7 enter"
+                                    << "7:1" << QStringList{AlreadyTakenMessage(OwnerCodeOf(TPlayer::Red))};
+    QTest::newRow("Enter with no cursor does nothing") << "r enter"
+                                                       << "" << QStringList();
 }
 
 void TestKeyboardPlay::claimWithKeysAsWithTheMouse()

@@ -5,10 +5,12 @@
 #include "formfont.h"
 #include "pixelgrid.h"
 #include "placement.h"
+#include "x11window.h"
 
 #include <QAbstractButton>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 
@@ -62,8 +64,27 @@ bool TForm::event(QEvent *event)
     return QDialog::event(event);
 }
 
+void TForm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A dialog has no minimise button, but some desktops (openbox) offer
+    // the action all the same, and take the owner with it; with no taskbar
+    // the game would be gone. Bring both back at once.
+    if (event->type() == QEvent::WindowStateChange && Border != TBorder::Popup && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isMinimized())
+                owner->showNormal();
+            showNormal();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
+    if (Border != TBorder::Popup)
+        SetDialogDecorations(this, Border == TBorder::DialogWithSystemMenu);
     if (!event->spontaneous()) {
         FormShow();
         CentreOnFirstShow(this);

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The two things about a window that Qt leaves to the X11 desktop and that
+// the game must say itself. Both do nothing on other platforms.
+
+class QWidget;
+
+// Tells the desktop again that the open `dialog` belongs to its owner
+// window. Some window managers (openbox among them) drop that link when the
+// owner is hidden and do not restore it when the owner comes back, so a
+// click on the owner then buries the dialog. They read the link again when
+// the dialog's WM_TRANSIENT_FOR property is written, which this does. Does
+// nothing for a hidden dialog.
+void RenewTransientLink(QWidget *dialog);
+
+// Asks the desktop to draw `dialog` with a title bar and border only, a
+// close button when `closeButton`, and no minimise or maximise button, and
+// to offer neither action. Qt's own Motif hints name the allowed actions
+// but not the decorations, and openbox then draws every button; a
+// minimised dialog would take the whole game with it.
+void SetDialogDecorations(QWidget *dialog, bool closeButton);
