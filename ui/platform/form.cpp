@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace {
 
@@ -62,23 +61,6 @@ bool TForm::event(QEvent *event)
     if (event->type() == QEvent::Polish)
         setFixedSize(size());
     return QDialog::event(event);
-}
-
-void TForm::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    // A dialog has no minimise button, but some desktops (openbox) offer
-    // the action all the same, and take the owner with it; with no taskbar
-    // the game would be gone. Bring both back at once.
-    if (event->type() == QEvent::WindowStateChange && Border != TBorder::Popup && isMinimized()) {
-        QTimer::singleShot(0, this, [this] {
-            if (QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isMinimized())
-                owner->showNormal();
-            showNormal();
-            raise();
-            activateWindow();
-        });
-    }
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -32,7 +32,6 @@ public:
     void reject() override;
 
 protected:
-    void changeEvent(QEvent *event) override;
     // The button that Esc and a title-bar close press.
     void SetCancelButton(QAbstractButton *button) { CancelButton = button; }
 
