@@ -328,6 +328,21 @@ expect_exit_zero "Exit with the splash up"
 [ -z "$(map_time unmap 'About Tallyroll')" ] || [ "$(map_time unmap 'About Tallyroll')" -lt 5000 ] ||
     fail "the splash outlived Exit"
 
+# A logout, Ctrl+C and a closed terminal end the game as Exit does, with
+# exit code 0: the splash up for one, a dialog open for another.
+for signal in TERM INT HUP; do
+    start_program
+    main=$(window_named '^Tallyroll$')
+    if [ "$signal" = INT ]; then
+        xdotool windowactivate --sync "$main" key r
+        claim 11 '#FF0000' "square 11 claimed by red before SIGINT"
+        xdotool key c
+        window_named '^Tallyroll: Challenge$' >/dev/null
+    fi
+    kill -"$signal" "$game"
+    expect_exit_zero "SIG$signal"
+done
+
 # On a screen scaled by two the window is taller than the screen: it sits at
 # the top with its title bar on the screen, where it can be moved.
 start_program QT_SCALE_FACTOR=2
