@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "platform/uilanguage.h"
 #include "Game.h"
+#include "commandline.h"
 #include "formreferences.h"
+#include "platform/uilanguage.h"
 #include "startup.h"
 #include "stopsignals.h"
 
@@ -11,6 +12,18 @@
 
 int main(int argc, char *argv[])
 {
+    // --help and --version, and a clear word on a bad option or a missing
+    // display, before anything needs the display.
+    switch (ReadCommandLine(argc, argv)) {
+    case TCommandLine::Done:
+        return 0;
+    case TCommandLine::Misused:
+        return 2;
+    case TCommandLine::Play:
+        break;
+    }
+    if (!DisplayAnswers(argc, argv))
+        return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyroll"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tallyroll.Tallyroll"));

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tallyroll, a dice game for four players who share one computer.</source>
+        <extracomment>The first line of &quot;tallyroll --help&quot;.</extracomment>
+        <translation>Tallyroll, ein Würfelspiel für vier Spieler an einem Computer.</translation>
+    </message>
+    <message>
+        <source>%1
+Usage: %2 [--help] [--version]
+</source>
+        <extracomment>On stderr after an unknown option: %1 says what was wrong, %2 is the program&apos;s name.</extracomment>
+        <translation>%1
+Aufruf: %2 [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>

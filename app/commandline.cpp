@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "commandline.h"
+
+#include "platform/uilanguage.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+// The options Qt's own application object takes, so that they are not
+// refused as unknown: those with a value, then those without.
+const char *const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                          "qwindowicon", "icon", "style", "stylesheet", "session",
+                                          "display", "name", "qmljsdebugger", "dialogs", "visual",
+                                          "fn", "font", "bg", "background", "fg", "foreground",
+                                          "btn", "button", "im", "inputstyle", "ncols", "cmap"};
+const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The value of Qt's -platform option, if given.
+QString PlatformArgument(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return {};
+}
+
+} // namespace
+
+TCommandLine ReadCommandLine(int argc, char *argv[])
+{
+    // An application object without windows, for the parser and the
+    // translation of its texts; gone before the real one is made.
+    QCoreApplication reader(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tallyroll"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYROLL_VERSION));
+    InstallUiLanguage();
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    //: The first line of "tallyroll --help".
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Tallyroll, a dice game for four players who share one computer."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const char *name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    if (!parser.parse(QCoreApplication::arguments())) {
+        //: On stderr after an unknown option: %1 says what was wrong, %2 is the program's name.
+        const QString usage = QCoreApplication::translate("CommandLine", "%1\nUsage: %2 [--help] [--version]\n")
+                                  .arg(parser.errorText(), QStringLiteral("tallyroll"));
+        std::fputs(qPrintable(usage), stderr);
+        return TCommandLine::Misused;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("tallyroll %s\n", TALLYROLL_VERSION);
+        return TCommandLine::Done;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return TCommandLine::Done;
+    }
+    return TCommandLine::Play;
+}
+
+bool DisplayAnswers(int argc, char *argv[])
+{
+    QString platform = PlatformArgument(argc, argv);
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // Platforms that draw off the screen, or on one we cannot probe, are
+    // Qt's to judge.
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return true;
+    int screen = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+    const bool answers = connection && xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!answers) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr,
+                     "tallyroll: cannot open the display %s; start the game from a desktop session, or set "
+                     "DISPLAY to a running X display (tallyroll --help works without one)\n",
+                     display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
+    }
+    return answers;
+}
