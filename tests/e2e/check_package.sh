@@ -26,6 +26,7 @@ expected=(
     share/metainfo/$app_id.metainfo.xml
     share/doc/tallyroll/copyright
     share/doc/tallyroll/changelog.gz
+    share/man/man6/tallyroll.6.gz
 )
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
@@ -68,6 +69,9 @@ dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the packag
 dpkg -x "$deb" "$work/root"
 expect_files "$work/root/usr" "the package"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep '^E:' "$work/lintian.log")"
+for tag in no-manual-page desktop-entry-lacks-keywords-entry hardening-no-bindnow; do
+    if grep -q "$tag" "$work/lintian.log"; then fail "lintian: $(grep "$tag" "$work/lintian.log")"; fi
+done
 # The help and the README tell players to install the file by its name.
 for guide in "$work"/root/usr/share/tallyroll/TALYROLL*.HLP "$(dirname "$0")/../../README.md"; do
     grep -qF "sudo apt install ./build/$(basename "$deb")" "$guide" ||
