@@ -15,12 +15,36 @@ namespace {
 
 // The options Qt's own application object takes, so that they are not
 // refused as unknown: those with a value, then those without.
-const char *const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "qwindowgeometry", "geometry", "qwindowtitle", "title",
-                                          "qwindowicon", "icon", "style", "stylesheet", "session",
-                                          "display", "name", "qmljsdebugger", "dialogs", "visual",
-                                          "fn", "font", "bg", "background", "fg", "foreground",
-                                          "btn", "button", "im", "inputstyle", "ncols", "cmap"};
+const char *const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowtitle",
+                                          "title",
+                                          "qwindowicon",
+                                          "icon",
+                                          "style",
+                                          "stylesheet",
+                                          "session",
+                                          "display",
+                                          "name",
+                                          "qmljsdebugger",
+                                          "dialogs",
+                                          "visual",
+                                          "fn",
+                                          "font",
+                                          "bg",
+                                          "background",
+                                          "fg",
+                                          "foreground",
+                                          "btn",
+                                          "button",
+                                          "im",
+                                          "inputstyle",
+                                          "ncols",
+                                          "cmap"};
 const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The value of Qt's -platform option, if given.
@@ -48,8 +72,8 @@ TCommandLine ReadCommandLine(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     //: The first line of "tallyroll --help".
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Tallyroll, a dice game for four players who share one computer."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Tallyroll, a dice game for four players who share one computer."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const char *name : QtOptionsWithValue) {
