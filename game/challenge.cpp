@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "challenge.h"
 
+#include <stdexcept>
+
 bool CanChallenge(const TGameState &state)
 {
-    return !state.Rolled && !state.Picked && state.LastChoice != 0;
+    return !state.Rolled && !state.Picked && IsSquareNumber(state.LastChoice);
 }
 
 TNamedClaim LastClaim(const TGameState &state)
@@ -19,6 +21,8 @@ bool IsStillLastClaim(const TGameState &state, const TNamedClaim &claim)
 
 std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state)
 {
+    if (!IsPlayer(state.LastChooser))
+        throw std::invalid_argument("the last chooser is no player");
     std::array<TPlayer, 3> candidates{};
     std::size_t next = 0;
     for (int i = 0; i < PlayerCount; ++i) {
@@ -31,7 +35,7 @@ std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state)
 
 bool ChallengeSucceeded(TGameState &state, TPlayer challenger)
 {
-    if (!IsSquareNumber(state.LastChoice))
+    if (!IsPlayer(challenger) || !IsSquareNumber(state.LastChoice))
         return false;
     state.Owners[state.LastChoice] = OwnerCodeOf(challenger);
     return true;
@@ -45,6 +49,8 @@ bool ChallengeFailed(const TGameState &state, TPlayer challenger)
 std::vector<int> SquaresOwnedBy(const TGameState &state, TPlayer player)
 {
     std::vector<int> squares;
+    if (!IsPlayer(player))
+        return squares;
     for (int n = 1; n <= SquareCount; ++n) {
         if (state.Owners[n] == OwnerCodeOf(player))
             squares.push_back(n);
@@ -54,7 +60,8 @@ std::vector<int> SquaresOwnedBy(const TGameState &state, TPlayer player)
 
 bool TakeSquare(TGameState &state, TPlayer taker, TPlayer challenger, int square)
 {
-    if (!IsSquareNumber(square) || state.Owners[square] != OwnerCodeOf(challenger))
+    if (!IsPlayer(taker) || !IsPlayer(challenger) || !IsSquareNumber(square)
+        || state.Owners[square] != OwnerCodeOf(challenger))
         return false;
     state.Owners[square] = OwnerCodeOf(taker);
     return true;

@@ -26,18 +26,23 @@ TNamedClaim LastClaim(const TGameState &state);
 // claim it named: a claim made while it was being settled is another one.
 bool IsStillLastClaim(const TGameState &state, const TNamedClaim &claim);
 
-// The three players other than LastChooser, in player order.
+// Every operation below refuses a player value that names no player (4 or
+// more): through its result, or as ChallengeCandidates says.
+
+// The three players other than LastChooser, in player order. Throws
+// std::invalid_argument when LastChooser is no player.
 std::array<TPlayer, 3> ChallengeCandidates(const TGameState &state);
 
 // The players reported a successful challenge: the disputed square, read now,
-// goes to the challenger. False, and no change, when there is no last claim.
+// goes to the challenger. False, and no change, when there is no last claim
+// or the challenger is no player.
 bool ChallengeSucceeded(TGameState &state, TPlayer challenger);
 
 // The players reported a failed challenge: true when the challenger owns a
 // square that the challenged player may take. Changes nothing.
 bool ChallengeFailed(const TGameState &state, TPlayer challenger);
 
-// Square numbers owned by `player`, ascending.
+// Square numbers owned by `player`, ascending; none for a value that is no player.
 std::vector<int> SquaresOwnedBy(const TGameState &state, TPlayer player);
 
 // The taker takes square `square` from the challenger. Valid only for a square

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 
 inline constexpr int SquareCount = 36;
 
@@ -19,13 +20,20 @@ constexpr bool IsSquareNumber(int n)
 class TSquareOwners {
 public:
     // Throws std::out_of_range for a number that names no square.
-    TOwnerCode &operator[](int square) { return Codes.at(IndexOf(square)); }
-    TOwnerCode operator[](int square) const { return Codes.at(IndexOf(square)); }
+    TOwnerCode &operator[](int square) { return Codes[IndexOf(square)]; }
+    TOwnerCode operator[](int square) const { return Codes[IndexOf(square)]; }
 
     friend bool operator==(const TSquareOwners &, const TSquareOwners &) = default;
 
 private:
-    static std::size_t IndexOf(int square) { return static_cast<std::size_t>(square - 1); }
+    // Checked before any arithmetic, so that no number, however far out,
+    // overflows on its way to the check.
+    static std::size_t IndexOf(int square)
+    {
+        if (!IsSquareNumber(square))
+            throw std::out_of_range("no square has that number");
+        return static_cast<std::size_t>(square - 1);
+    }
     std::array<TOwnerCode, SquareCount> Codes{};
 };
 

@@ -42,6 +42,12 @@ TSquareColour OwnerColour(TOwnerCode code);
 TPlayer NextPlayer(TPlayer p);
 TPlayer PreviousPlayer(TPlayer p);
 
+// True for the four players; a TPlayer made from any other byte is none.
+constexpr bool IsPlayer(TPlayer p)
+{
+    return static_cast<int>(p) < PlayerCount;
+}
+
 constexpr TOwnerCode OwnerCodeOf(TPlayer p)
 {
     return static_cast<TOwnerCode>(static_cast<int>(p) + 1);

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "turncycle.h"
 
+#include <stdexcept>
+
 TRollOutcome RollDice(TGameState &state, TDiceRoller &dice)
 {
+    if (!IsPlayer(state.CurrentPlayer))
+        throw std::invalid_argument("the current player is no player");
     if (state.Rolled)
         return {true, {}};
 
@@ -16,6 +20,8 @@ TRollOutcome RollDice(TGameState &state, TDiceRoller &dice)
 
 void FinishTurn(TGameState &state)
 {
+    if (!IsPlayer(state.CurrentPlayer))
+        throw std::invalid_argument("the current player is no player");
     // A claim has already recorded itself as the last claim.
     if (!state.Picked) {
         state.LastChoice = 0;

@@ -12,6 +12,8 @@ struct TRollOutcome {
 };
 
 // Rolls once per turn. A refusal changes nothing, the generator included.
+// RollDice and FinishTurn throw std::invalid_argument, changing nothing,
+// when the state's current player is no player.
 TRollOutcome RollDice(TGameState &state, TDiceRoller &dice);
 
 // Ends the current player's turn, with or without a claim, and passes the move
