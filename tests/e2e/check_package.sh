@@ -79,9 +79,15 @@ for guide in "$work"/root/usr/share/tallyroll/TALYROLL*.HLP "$(dirname "$0")/../
 done
 
 # Unpacked anywhere, the program finds its help beside it, from a folder
-# that holds no help file of its own.
+# that holds no help file of its own. It is started as the desktop starts
+# it: by the desktop entry's Exec line, with the package's bin folder first
+# on the path.
 mkdir "$work/elsewhere"
-(cd "$work/elsewhere" && exec "$work/root/usr/bin/tallyroll") >"$work/packaged.log" 2>&1 &
+exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$app_id.desktop")
+[ -n "$exec_line" ] || fail "the desktop entry has no Exec line"
+[ -x "$work/root/usr/bin/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', which the package does not hold"
+# shellcheck disable=SC2086 # the Exec line is a command with its arguments
+(cd "$work/elsewhere" && PATH="$work/root/usr/bin:$PATH" exec $exec_line) >"$work/packaged.log" 2>&1 &
 game=$!
 pids+=($game)
 main=$(window_named '^Tallyroll$')

@@ -91,6 +91,7 @@ private slots:
     void glyphsDrawnAtTheScreensResolution_data();
     void glyphsDrawnAtTheScreensResolution();
     void radioGroupItemsInsideItsFrame();
+    void radioGroupFrameIsEtchedWhole();
     void messageBoxSignDrawnAtTheScreensResolution();
     void cursorFrameIsASolidBand_data();
     void cursorFrameIsASolidBand();
@@ -361,6 +362,40 @@ void TestCrispDrawing::messageBoxSignDrawnAtTheScreensResolution()
     // At scale 1 the blended edge is about a seventh of the sign; allow a fifth.
     const qreal edgeShare = qreal(edge) / (disc + letter + edge);
     QVERIFY2(edgeShare <= 0.2 * (0.5 + 0.5 / scale), qPrintable(seen));
+}
+
+void TestCrispDrawing::radioGroupFrameIsEtchedWhole()
+{
+    // The etched frame round the players is a shadow line with a highlight
+    // line inside and below it, each whole on the screen's own pixels: at
+    // 1.5 and 2 a line drawn between device pixels would blur or vanish.
+    TGameFixture::RedClaims(7);
+    OpenChallenge();
+    auto *group = GameChallengeForm->findChild<TRadioGroup *>("PlayerRadioGroup");
+    const QImage picture = group->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = picture.devicePixelRatio();
+    const QColor dark = group->palette().color(QPalette::Dark);
+    const QColor light = group->palette().color(QPalette::Light);
+    const int w = group->width(), h = group->height();
+    const int top = group->fontMetrics().height() / 2;
+    // Logical columns and rows of the lines, away from the corners.
+    const QList<std::pair<QRect, QColor>> lines{
+        {QRect(0, top + 3, 1, h - top - 7), dark},  {QRect(1, top + 3, 1, h - top - 7), light},
+        {QRect(w - 2, top + 3, 1, h - top - 7), dark}, {QRect(w - 1, top + 3, 1, h - top - 7), light},
+        {QRect(3, h - 2, w - 7, 1), dark},            {QRect(3, h - 1, w - 7, 1), light},
+    };
+    for (const auto &[line, colour] : lines) {
+        for (int y = DeviceOf(line.top(), scale); y < DeviceOf(line.bottom() + 1, scale); ++y) {
+            for (int x = DeviceOf(line.left(), scale); x < DeviceOf(line.right() + 1, scale); ++x) {
+                if (picture.pixel(x, y) != colour.rgb())
+                    QFAIL(qPrintable(QString("device pixel (%1, %2) of the frame is %3, not %4; see %5")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(picture.pixelColor(x, y).name(), colour.name(),
+                                              KeepPicture(picture, "radio group frame"))));
+            }
+        }
+    }
 }
 
 void TestCrispDrawing::cursorFrameIsASolidBand_data()

@@ -422,12 +422,11 @@ void TestHelp::viewerShowsEachTopic()
 
 void TestHelp::viewerFollowsLinksAndGoesBack()
 {
-    // A link leads to its topic; Back and Forward retrace the way.
+    // A link leads to its topic; Back and Forward retrace the way one step
+    // at a time, and a new link after Back starts a new way forward.
     THelpViewer viewer;
     viewer.SetFolders({TALLYROLL_HELP_DIR});
     QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
-    emit viewer.Browser()->anchorClicked(QUrl("#ordering"));
-    QCOMPARE(viewer.TopicId(), QString("ordering"));
     const auto button = [&viewer](const QString &text) {
         for (QToolButton *candidate : viewer.findChildren<QToolButton *>()) {
             if (candidate->text() == text)
@@ -435,18 +434,47 @@ void TestHelp::viewerFollowsLinksAndGoesBack()
         }
         return static_cast<QToolButton *>(nullptr);
     };
+    emit viewer.Browser()->anchorClicked(QUrl("#ordering"));
+    emit viewer.Browser()->anchorClicked(QUrl("#copyright"));
+    QCOMPARE(viewer.TopicId(), QString("copyright"));
+    QTest::mouseClick(button("&Back"), Qt::LeftButton);
+    QCOMPARE(viewer.TopicId(), QString("ordering"));
     QTest::mouseClick(button("&Back"), Qt::LeftButton);
     QCOMPARE(viewer.TopicId(), QString("contents"));
+    QVERIFY(!button("&Back")->isEnabled());
     QTest::mouseClick(button("&Forward"), Qt::LeftButton);
     QCOMPARE(viewer.TopicId(), QString("ordering"));
-    // Ctrl+F opens the search, which finds text in the topic.
+    QVERIFY(button("&Forward")->isEnabled());
+    emit viewer.Browser()->anchorClicked(QUrl("#keys"));
+    QCOMPARE(viewer.TopicId(), QString("keys"));
+    QVERIFY(!button("&Forward")->isEnabled());
+    QTest::mouseClick(button("&Forward"), Qt::LeftButton);
+    QCOMPARE(viewer.TopicId(), QString("keys"));
+
+    // Ctrl+F opens the search, which finds text in the topic and goes round
+    // from the last match to the first, and back from the first to the last.
+    emit viewer.Browser()->anchorClicked(QUrl("#ordering"));
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
     auto *find = viewer.findChild<QLineEdit *>();
     QVERIFY(find->isVisible());
     QTest::keyClicks(find, "bootstrap");
-    QTest::keyClick(find, Qt::Key_Return);
-    QCOMPARE(viewer.Browser()->textCursor().selectedText(), QString("bootstrap"));
+    const auto at = [&viewer] { return viewer.Browser()->textCursor().selectionStart(); };
+    QList<int> forward;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(viewer.Browser()->textCursor().selectedText(), QString("bootstrap"));
+        forward << at();
+    }
+    // The topic names ./bootstrap.sh twice: the third search is the first again.
+    QVERIFY(forward[0] < forward[1]);
+    QCOMPARE(forward[2], forward[0]);
+    QTest::mouseClick(button("&Previous"), Qt::LeftButton);
+    QCOMPARE(at(), forward[1]);
+    QTest::mouseClick(button("&Previous"), Qt::LeftButton);
+    QCOMPARE(at(), forward[0]);
+    QTest::mouseClick(button("&Previous"), Qt::LeftButton);
+    QCOMPARE(at(), forward[1]);
 }
 
 void TestHelp::viewerFollowsTheDesktopsColours()
