@@ -44,8 +44,9 @@ void ConnectForms()
     QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
                      [] { ShowInFront(GameFailedChallengeForm); });
     QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, KeepOpenDialogsAboveTheBoard);
-    // Help requests go out with the main window as their owner; F1 asks
-    // for the topic of whatever has the keyboard.
+    // Help requests name the main window as their owner, though the help
+    // viewer, a window of its own, does not use it; F1 asks for the topic
+    // of whatever has the keyboard.
     Application.MainForm = GameForm;
     InstallHelpKey();
 }

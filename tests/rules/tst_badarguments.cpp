@@ -67,9 +67,11 @@ void TestBadArguments::refusedWithoutAChange_data()
         QTest::addRow("ChallengeSucceeded(%d)", value)
             << AsItIs << TOperation([player](TGameState &state) { return !ChallengeSucceeded(state, player); });
         QTest::addRow("TakeSquare(taker %d)", value)
-            << AsItIs << TOperation([player](TGameState &state) { return !TakeSquare(state, player, TPlayer::Blue, 5); });
+            << AsItIs
+            << TOperation([player](TGameState &state) { return !TakeSquare(state, player, TPlayer::Blue, 5); });
         QTest::addRow("TakeSquare(challenger %d)", value)
-            << AsItIs << TOperation([player](TGameState &state) { return !TakeSquare(state, TPlayer::Red, player, 5); });
+            << AsItIs
+            << TOperation([player](TGameState &state) { return !TakeSquare(state, TPlayer::Red, player, 5); });
         QTest::addRow("SquaresOwnedBy(%d)", value)
             << AsItIs << TOperation([player](TGameState &state) { return SquaresOwnedBy(state, player).empty(); });
         QTest::addRow("ChallengeFailed(%d)", value)
@@ -87,8 +89,7 @@ void TestBadArguments::refusedWithoutAChange_data()
             return false;
         });
         QTest::addRow("ChallengeCandidates with last chooser %d", value)
-            << TSetUp([player](TGameState &state) { state.LastChooser = player; })
-            << TOperation([](TGameState &state) {
+            << TSetUp([player](TGameState &state) { state.LastChooser = player; }) << TOperation([](TGameState &state) {
                    ChallengeCandidates(state);
                    return false;
                });

@@ -380,9 +380,12 @@ void TestCrispDrawing::radioGroupFrameIsEtchedWhole()
     const int top = group->fontMetrics().height() / 2;
     // Logical columns and rows of the lines, away from the corners.
     const QList<std::pair<QRect, QColor>> lines{
-        {QRect(0, top + 3, 1, h - top - 7), dark},  {QRect(1, top + 3, 1, h - top - 7), light},
-        {QRect(w - 2, top + 3, 1, h - top - 7), dark}, {QRect(w - 1, top + 3, 1, h - top - 7), light},
-        {QRect(3, h - 2, w - 7, 1), dark},            {QRect(3, h - 1, w - 7, 1), light},
+        {QRect(0, top + 3, 1, h - top - 7), dark},
+        {QRect(1, top + 3, 1, h - top - 7), light},
+        {QRect(w - 2, top + 3, 1, h - top - 7), dark},
+        {QRect(w - 1, top + 3, 1, h - top - 7), light},
+        {QRect(3, h - 2, w - 7, 1), dark},
+        {QRect(3, h - 1, w - 7, 1), light},
     };
     for (const auto &[line, colour] : lines) {
         for (int y = DeviceOf(line.top(), scale); y < DeviceOf(line.bottom() + 1, scale); ++y) {

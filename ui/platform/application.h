@@ -7,9 +7,9 @@
 #include <QWidget>
 
 // What the program sets on its application object: the title, under which
-// the desktop lists the program and which captions the box of an
-// unexpected error, the help file that help requests name, and the main
-// window, which owns the help viewer's requests.
+// the desktop lists the program; the help file that help requests name;
+// and the main window, which help requests name as their owner (the help
+// viewer, a window of its own, does not use it).
 class TApplication {
 public:
     QString Title() const { return AppTitle; }
