@@ -11,12 +11,15 @@
 #include "platform/winhelp.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -176,6 +179,8 @@ private slots:
     void viewerRefuses_data();
     void viewerRefuses();
     void viewerNeverReadsTheCurrentFolder();
+    void viewerLoadsNoOtherFile_data();
+    void viewerLoadsNoOtherFile();
 
 private:
     std::optional<TGameFixture> Game;
@@ -555,6 +560,57 @@ void TestHelp::viewerNeverReadsTheCurrentFolder()
     QDir::setCurrent(before);
     QVERIFY(!shown);
     QVERIFY(viewer.Browser()->toPlainText().contains("was not found"));
+}
+
+void TestHelp::viewerLoadsNoOtherFile_data()
+{
+    QTest::addColumn<QString>("reference"); // HTML naming SECRET, a picture beside the help file
+    QTest::newRow("picture by path") << "<img src=\"SECRET\">";
+    QTest::newRow("picture by file URL") << "<img src=\"file://SECRET\">";
+    QTest::newRow("picture by a relative path") << "<img src=\"secret.png\">";
+    QTest::newRow("background in a style") << "<p style=\"background-image: url(SECRET)\">x</p>";
+    QTest::newRow("table background") << "<table background=\"SECRET\"><tr><td>x</td></tr></table>";
+}
+
+void TestHelp::viewerLoadsNoOtherFile()
+{
+    // A help file is data: whatever it names, the viewer shows no picture,
+    // style sheet or other file from outside the help text. The secret is a
+    // red picture the user can read; none of its red may reach the page.
+    QFETCH(QString, reference);
+    QTemporaryDir folder;
+    QImage secret(40, 40, QImage::Format_RGB32);
+    secret.fill(QColor(255, 0, 0));
+    const QString secretPath = folder.filePath("secret.png");
+    QVERIFY(secret.save(secretPath));
+    const QString html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"tallyroll-help\" "
+                         "content=\"1\"></head><body><section id=\"contents\"><h1>Contents</h1></section>"
+                         "<section id=\"rules\" data-context=\"1\"><h1>Rules</h1>"
+                         + QString(reference).replace("SECRET", secretPath) + "</section></body></html>";
+    QFile file(folder.filePath("TALYROLL.HLP"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(html.toUtf8());
+    file.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    THelpViewer viewer;
+    viewer.SetFolders({folder.path()});
+    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 1));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QImage page = viewer.Browser()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            red += page.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    QCOMPARE(red, 0);
+    for (const QUrl &url : {QUrl::fromLocalFile(secretPath), QUrl(secretPath), QUrl("secret.png")}) {
+        // The viewer's own answer for a picture is a blank pixel, never the file.
+        const QImage loaded = viewer.Browser()->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+        QVERIFY(loaded.isNull() || loaded.size() == QSize(1, 1));
+    }
 }
 
 QTEST_MAIN(TestHelp)

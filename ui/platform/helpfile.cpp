@@ -29,12 +29,14 @@ THelpFile THelpFile::Read(const QString &path)
                            .arg(path, file.errorString());
         return help;
     }
-    if (file.size() > LargestFile) {
+    // The bytes actually read are counted, not the size the file claims: a
+    // file under /proc claims none and may give without end.
+    const QByteArray bytes = file.read(LargestFile + 1);
+    if (bytes.size() > LargestFile) {
         //: Help window notice; %1 is the help file's path.
         help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is too large to be a help file."), path);
         return help;
     }
-    const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty()) {
         //: Help window notice; %1 is the help file's path.
         help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is empty."), path);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,23 @@ namespace {
 
 // A text browser that follows no link and loads no resource by itself: the
 // viewer decides what a click does, and a help page shows only its text.
+// Every resource a page names (a picture, a style sheet, whatever the URL)
+// is answered with nothing that shows: a blank pixel for a picture, an
+// empty text for anything else. It must be an answer: with none, the
+// document, and for a picture the text layout itself, would go and read the
+// file the page names.
 class THelpPage : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int, const QUrl &) override { return {}; }
+    QVariant loadResource(int type, const QUrl &) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QVariant(QString());
+    }
 };
 
 QToolButton *NewButton(const QString &text, QWidget *parent)
