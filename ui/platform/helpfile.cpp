@@ -55,18 +55,34 @@ THelpFile THelpFile::Read(const QString &path)
         return help;
     }
 
-    static const QRegularExpression section(
-        QStringLiteral("<section id=\"([a-z0-9-]+)\"(?: data-context=\"([0-9]+)\")?>(.*?)</section>"),
-        QRegularExpression::DotMatchesEverythingOption);
+    // Topics are found in one pass: each search starts where the last one
+    // ended, and once no section is closed any more, none after it can be.
+    // (A pattern that searched from each opening tag for its closing one
+    // would take time growing with the square of a file of unclosed tags.)
+    static const QRegularExpression opening(
+        QStringLiteral("<section id=\"([a-z0-9-]+)\"(?: data-context=\"([0-9]+)\")?>"));
     static const QRegularExpression heading(QStringLiteral("<h1>(.*?)</h1>"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    for (const QRegularExpressionMatch &match : section.globalMatch(text)) {
+    const QLatin1String sectionStart("<section "), sectionEnd("</section>");
+    qsizetype at = 0;
+    while ((at = text.indexOf(sectionStart, at)) >= 0) {
+        const QRegularExpressionMatch tag =
+            opening.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!tag.hasMatch()) {
+            at += sectionStart.size();
+            continue;
+        }
+        const qsizetype body = tag.capturedEnd(0);
+        const qsizetype end = text.indexOf(sectionEnd, body);
+        if (end < 0)
+            break;
         TTopic topic;
-        topic.Id = match.captured(1);
-        topic.Context = match.captured(2).toUInt();
-        topic.Html = match.captured(3);
+        topic.Id = tag.captured(1);
+        topic.Context = tag.captured(2).toUInt();
+        topic.Html = text.mid(body, end - body);
         topic.Title = QTextDocumentFragment::fromHtml(heading.match(topic.Html).captured(1)).toPlainText().simplified();
         help.AllTopics << topic;
+        at = end + sectionEnd.size();
     }
     if (!help.Topic(QStringLiteral("contents"))) {
         help.AllTopics.clear();
