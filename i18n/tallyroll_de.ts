@@ -371,6 +371,26 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
         <translation>Die Hilfedatei %1 hat keine Inhaltsseite.</translation>
     </message>
+    <message>
+        <source>The help file %1 has the element &lt;%2&gt; on line %3, which help pages do not use.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML element&apos;s name, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 das Element &lt;%2&gt;, das Hilfeseiten nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has the attribute %2 on line %3, which help pages do not use.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML attribute&apos;s name, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 das Attribut %2, das Hilfeseiten nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 nests elements more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep elements may nest, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 verschachtelt in Zeile %3 Elemente tiefer als %2 Ebenen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a word of more than %2 letters on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 the longest word allowed, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 ein Wort mit mehr als %2 Buchstaben.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

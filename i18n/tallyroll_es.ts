@@ -371,6 +371,26 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
         <translation>El archivo de ayuda %1 no tiene página de contenido.</translation>
     </message>
+    <message>
+        <source>The help file %1 has the element &lt;%2&gt; on line %3, which help pages do not use.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML element&apos;s name, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %3 el elemento &lt;%2&gt;, que las páginas de ayuda no usan.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has the attribute %2 on line %3, which help pages do not use.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML attribute&apos;s name, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %3 el atributo %2, que las páginas de ayuda no usan.</translation>
+    </message>
+    <message>
+        <source>The help file %1 nests elements more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep elements may nest, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 anida en la línea %3 elementos a más de %2 niveles.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a word of more than %2 letters on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 the longest word allowed, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %3 una palabra de más de %2 letras.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -371,6 +371,26 @@ Usage&#xa0;: %2 [--help] [--version]
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
         <translation>Le fichier d’aide %1 n’a pas de sommaire.</translation>
     </message>
+    <message>
+        <source>The help file %1 has the element &lt;%2&gt; on line %3, which help pages do not use.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML element&apos;s name, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %3 l’élément &lt;%2&gt;, que les pages d’aide n’utilisent pas.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has the attribute %2 on line %3, which help pages do not use.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML attribute&apos;s name, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %3 l’attribut %2, que les pages d’aide n’utilisent pas.</translation>
+    </message>
+    <message>
+        <source>The help file %1 nests elements more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep elements may nest, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 imbrique à la ligne %3 des éléments sur plus de %2 niveaux.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a word of more than %2 letters on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 the longest word allowed, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %3 un mot de plus de %2 lettres.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

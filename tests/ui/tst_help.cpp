@@ -181,6 +181,8 @@ private slots:
     void viewerNeverReadsTheCurrentFolder();
     void viewerLoadsNoOtherFile_data();
     void viewerLoadsNoOtherFile();
+    void hostileFilesEndInANotice_data();
+    void hostileFilesEndInANotice();
 
 private:
     std::optional<TGameFixture> Game;
@@ -597,7 +599,7 @@ void TestHelp::viewerLoadsNoOtherFile()
 
     THelpViewer viewer;
     viewer.SetFolders({folder.path()});
-    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 1));
+    (void)viewer.ShowContext("TALYROLL.HLP", 1); // the page, or a notice refusing it
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     const QImage page = viewer.Browser()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int red = 0;
@@ -611,6 +613,46 @@ void TestHelp::viewerLoadsNoOtherFile()
         const QImage loaded = viewer.Browser()->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
         QVERIFY(loaded.isNull() || loaded.size() == QSize(1, 1));
     }
+}
+
+void TestHelp::hostileFilesEndInANotice_data()
+{
+    QTest::addColumn<QByteArray>("topic"); // the rules topic's text
+    QTest::addColumn<QString>("notice");
+
+    const auto repeat = [](const char *text, int times) { return QByteArray(text).repeated(times); };
+    QTest::newRow("100000 nested divisions") << repeat("<div>", 100000) << "has the element <div> on line 2";
+    QTest::newRow("tables nested 25 deep") << repeat("<table><tr><td>", 25) << "nests elements more than 16 deep";
+    QTest::newRow("a huge cell padding") << QByteArray("<table cellpadding=\"100000000\"><tr><td>x</td></tr></table>")
+                                         << "has the attribute cellpadding on line 2";
+    QTest::newRow("a style") << QByteArray("<p style=\"font-size: 900px\">x</p>") << "has the attribute style";
+    QTest::newRow("a 3 MB word") << QByteArray(3 * 1024 * 1024, 'w') << "has a word of more than 200 letters";
+    QTest::newRow("a script") << QByteArray("\n\n<script>alert(1)</script>") << "has the element <script> on line 4";
+}
+
+void TestHelp::hostileFilesEndInANotice()
+{
+    // Whatever a file named TALYROLL.HLP holds, asking for help ends in a
+    // notice that names the file and the line, and the game goes on.
+    QFETCH(QByteArray, topic);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("TALYROLL.HLP"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<meta name=\"tallyroll-help\" content=\"1\">\n<section id=\"contents\"><h1>Contents</h1></section>"
+               "<section id=\"rules\" data-context=\"1\">");
+    file.write(topic);
+    file.write("</section>");
+    file.close();
+    THelpViewer viewer;
+    viewer.SetFolders({folder.path()});
+    QVERIFY(!viewer.ShowContext("TALYROLL.HLP", 1));
+    const QString shown = viewer.Browser()->toPlainText();
+    QVERIFY2(shown.contains(notice), qPrintable(shown.left(300)));
+    QVERIFY(shown.contains(folder.filePath("TALYROLL.HLP")));
+    // The game still answers.
+    TGameFixture::ClickButton("RollDiceSpeedButton");
+    QVERIFY(GameForm->GameState().Rolled);
 }
 
 QTEST_MAIN(TestHelp)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "helpfile.h"
 
+#include "helpmarkup.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -17,6 +19,42 @@ QString Notice(const char *sentence, const QString &path)
 {
     return QCoreApplication::translate("THelpFile", sentence).arg(path);
 }
+// What is wrong with a topic's markup, in a sentence that names the file
+// and the line.
+QString MarkupNotice(const THelpMarkup::TCheck &check, const QString &path)
+{
+    switch (check.Problem) {
+    case THelpMarkup::TProblem::Element:
+        //: Help window notice: %1 the help file's path, %2 an HTML element's name, %3 a line number.
+        return QCoreApplication::translate(
+                   "THelpFile", "The help file %1 has the element <%2> on line %3, which help pages do not use.")
+            .arg(path, check.What)
+            .arg(check.Line);
+    case THelpMarkup::TProblem::Attribute:
+        //: Help window notice: %1 the help file's path, %2 an HTML attribute's name, %3 a line number.
+        return QCoreApplication::translate(
+                   "THelpFile", "The help file %1 has the attribute %2 on line %3, which help pages do not use.")
+            .arg(path, check.What)
+            .arg(check.Line);
+    case THelpMarkup::TProblem::Nesting:
+        //: Help window notice: %1 the help file's path, %2 how deep elements may nest, %3 a line number.
+        return QCoreApplication::translate("THelpFile", "The help file %1 nests elements more than %2 deep on line %3.")
+            .arg(path)
+            .arg(THelpMarkup::MaxNesting)
+            .arg(check.Line);
+    case THelpMarkup::TProblem::Word:
+        //: Help window notice: %1 the help file's path, %2 the longest word allowed, %3 a line number.
+        return QCoreApplication::translate("THelpFile",
+                                           "The help file %1 has a word of more than %2 letters on line %3.")
+            .arg(path)
+            .arg(THelpMarkup::MaxWord)
+            .arg(check.Line);
+    case THelpMarkup::TProblem::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 THelpFile THelpFile::Read(const QString &path)
@@ -65,6 +103,8 @@ THelpFile THelpFile::Read(const QString &path)
                                             QRegularExpression::DotMatchesEverythingOption);
     const QLatin1String sectionStart("<section "), sectionEnd("</section>");
     qsizetype at = 0;
+    int line = 1;          // the line of `counted`
+    qsizetype counted = 0; // lines are counted up to here
     while ((at = text.indexOf(sectionStart, at)) >= 0) {
         const QRegularExpressionMatch tag =
             opening.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
@@ -76,10 +116,19 @@ THelpFile THelpFile::Read(const QString &path)
         const qsizetype end = text.indexOf(sectionEnd, body);
         if (end < 0)
             break;
+        line += int(QStringView(text).mid(counted, body - counted).count(QLatin1Char('\n')));
+        counted = body;
+        const QString html = text.mid(body, end - body);
+        if (const THelpMarkup::TCheck check = THelpMarkup::Check(html, line);
+            check.Problem != THelpMarkup::TProblem::None) {
+            help.AllTopics.clear();
+            help.Failure = MarkupNotice(check, path);
+            return help;
+        }
         TTopic topic;
         topic.Id = tag.captured(1);
         topic.Context = tag.captured(2).toUInt();
-        topic.Html = text.mid(body, end - body);
+        topic.Html = html;
         topic.Title = QTextDocumentFragment::fromHtml(heading.match(topic.Html).captured(1)).toPlainText().simplified();
         help.AllTopics << topic;
         at = end + sectionEnd.size();
