@@ -391,6 +391,16 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the longest word allowed, %3 a line number.</extracomment>
         <translation>Die Hilfedatei %1 enthält in Zeile %3 ein Wort mit mehr als %2 Buchstaben.</translation>
     </message>
+    <message>
+        <source>The help file %1 has two topics named %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic&apos;s name.</extracomment>
+        <translation>Die Hilfedatei %1 hat zwei Themen namens %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has two topics numbered %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
+        <translation>Die Hilfedatei %1 hat zwei Themen mit der Nummer %2.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -452,6 +462,26 @@ Aufruf: %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link to %2, which does not exist.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Verweis auf %2, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a device or a pipe, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Gerät oder eine Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2, which a link leads to.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
+        <translation>Die Hilfedatei %1 hat kein Thema %2, zu dem ein Verweis führt.</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,16 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the longest word allowed, %3 a line number.</extracomment>
         <translation>El archivo de ayuda %1 tiene en la línea %3 una palabra de más de %2 letras.</translation>
     </message>
+    <message>
+        <source>The help file %1 has two topics named %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic&apos;s name.</extracomment>
+        <translation>El archivo de ayuda %1 tiene dos temas llamados %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has two topics numbered %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene dos temas con el número %2.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -452,6 +462,26 @@ Uso: %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link to %2, which does not exist.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
+        <translation>El archivo de ayuda %1 es un enlace a %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
+        <translation>El archivo de ayuda %1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a device or a pipe, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
+        <translation>El archivo de ayuda %1 es un dispositivo o una tubería, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2, which a link leads to.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
+        <translation>El archivo de ayuda %1 no tiene el tema %2, al que lleva un enlace.</translation>
     </message>
 </context>
 <context>

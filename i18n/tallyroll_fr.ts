@@ -391,6 +391,16 @@ Usage&#xa0;: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the longest word allowed, %3 a line number.</extracomment>
         <translation>Le fichier d’aide %1 contient à la ligne %3 un mot de plus de %2 lettres.</translation>
     </message>
+    <message>
+        <source>The help file %1 has two topics named %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic&apos;s name.</extracomment>
+        <translation>Le fichier d’aide %1 a deux rubriques nommées %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has two topics numbered %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
+        <translation>Le fichier d’aide %1 a deux rubriques numéro %2.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -452,6 +462,26 @@ Usage&#xa0;: %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link to %2, which does not exist.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
+        <translation>Le fichier d’aide %1 est un lien vers %2, qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
+        <translation>Le fichier d’aide %1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a device or a pipe, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
+        <translation>Le fichier d’aide %1 est un périphérique ou un tube, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2, which a link leads to.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
+        <translation>Le fichier d’aide %1 n’a pas de rubrique %2, vers laquelle mène un lien.</translation>
     </message>
 </context>
 <context>

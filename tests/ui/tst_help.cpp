@@ -29,6 +29,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString ShippedHelp = QStringLiteral(TALLYROLL_HELP_DIR "/TALYROLL.HLP");
@@ -183,6 +185,9 @@ private slots:
     void viewerLoadsNoOtherFile();
     void hostileFilesEndInANotice_data();
     void hostileFilesEndInANotice();
+    void oddFilesAndTopicsAreNamed_data();
+    void oddFilesAndTopicsAreNamed();
+    void titlesKeepTheirDirection();
 
 private:
     std::optional<TGameFixture> Game;
@@ -653,6 +658,77 @@ void TestHelp::hostileFilesEndInANotice()
     // The game still answers.
     TGameFixture::ClickButton("RollDiceSpeedButton");
     QVERIFY(GameForm->GameState().Rolled);
+}
+
+void TestHelp::oddFilesAndTopicsAreNamed_data()
+{
+    QTest::addColumn<QString>("kind"); // what stands under the help file's name, or "file"
+    QTest::addColumn<QByteArray>("topics");
+    QTest::addColumn<QString>("notice");
+
+    const QByteArray contents = "<section id=\"contents\"><h1>Contents</h1><a href=\"#nosuch\">x</a></section>";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "is a folder, not a file";
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << "is a device or a pipe, not a file";
+    QTest::newRow("a link to nothing") << "dangling" << QByteArray() << "is a link to";
+    QTest::newRow("two topics by one name") << "file" << contents + "<section id=\"contents\"><h1>Again</h1></section>"
+                                            << "has two topics named contents";
+    QTest::newRow("two topics by one number") << "file"
+                                              << contents
+                                                     + "<section id=\"a\" data-context=\"1\"><h1>A</h1></section>"
+                                                       "<section id=\"b\" data-context=\"1\"><h1>B</h1></section>"
+                                              << "has two topics numbered 1";
+    QTest::newRow("a link to a missing topic") << "link" << contents << "has no topic nosuch";
+}
+
+void TestHelp::oddFilesAndTopicsAreNamed()
+{
+    // A notice says what is really wrong: not "not found" for something
+    // that is there but no file, and never nothing for a link that leads
+    // nowhere or a topic that stands twice.
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, topics);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("TALYROLL.HLP");
+    if (kind == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("TALYROLL.HLP"));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(folder.filePath("gone.hlp"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<meta name=\"tallyroll-help\" content=\"1\">" + topics);
+    }
+    THelpViewer viewer;
+    viewer.SetFolders({folder.path()});
+    const bool shown = viewer.ShowContents("TALYROLL.HLP");
+    if (kind == "link") {
+        QVERIFY(shown);
+        emit viewer.Browser()->anchorClicked(QUrl("#nosuch"));
+    } else {
+        QVERIFY(!shown);
+    }
+    QVERIFY2(viewer.Browser()->toPlainText().contains(notice), qPrintable(viewer.Browser()->toPlainText()));
+}
+
+void TestHelp::titlesKeepTheirDirection()
+{
+    // Controls that turn the direction of text never reach a caption.
+    QTemporaryDir folder;
+    QFile file(folder.filePath("TALYROLL.HLP"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString("<meta name=\"tallyroll-help\" content=\"1\"><section id=\"contents\"><h1>Con%1tents%2</h1>"
+                       "</section>")
+                   .arg(QChar(0x202E))
+                   .arg(QChar(0x2066))
+                   .toUtf8());
+    file.close();
+    THelpViewer viewer;
+    viewer.SetFolders({folder.path()});
+    QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
+    QCOMPARE(viewer.windowTitle(), QString("Tallyroll Help: Contents"));
 }
 
 QTEST_MAIN(TestHelp)

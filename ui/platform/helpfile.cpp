@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
 
@@ -19,6 +20,18 @@ QString Notice(const char *sentence, const QString &path)
 {
     return QCoreApplication::translate("THelpFile", sentence).arg(path);
 }
+// A title goes into a window's caption: the controls that turn the
+// direction of text there are left out, so that it reads as written.
+QString WithoutDirectionMarks(QString title)
+{
+    title.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+               || (u >= 0x2066 && u <= 0x2069);
+    });
+    return title;
+}
+
 // What is wrong with a topic's markup, in a sentence that names the file
 // and the line.
 QString MarkupNotice(const THelpMarkup::TCheck &check, const QString &path)
@@ -129,9 +142,33 @@ THelpFile THelpFile::Read(const QString &path)
         topic.Id = tag.captured(1);
         topic.Context = tag.captured(2).toUInt();
         topic.Html = html;
-        topic.Title = QTextDocumentFragment::fromHtml(heading.match(topic.Html).captured(1)).toPlainText().simplified();
+        topic.Title = WithoutDirectionMarks(
+            QTextDocumentFragment::fromHtml(heading.match(topic.Html).captured(1)).toPlainText().simplified());
         help.AllTopics << topic;
         at = end + sectionEnd.size();
+    }
+    // Two topics by one name or number would make a link or a request
+    // ambiguous.
+    QSet<QString> ids;
+    QSet<unsigned> contexts;
+    for (const TTopic &topic : help.AllTopics) {
+        QString twice;
+        if (ids.contains(topic.Id))
+            //: Help window notice: %1 the help file's path, %2 a topic's name.
+            twice = QCoreApplication::translate("THelpFile", "The help file %1 has two topics named %2.")
+                        .arg(path, topic.Id);
+        else if (topic.Context != 0 && contexts.contains(topic.Context))
+            //: Help window notice: %1 the help file's path, %2 a topic number.
+            twice = QCoreApplication::translate("THelpFile", "The help file %1 has two topics numbered %2.")
+                        .arg(path)
+                        .arg(topic.Context);
+        if (!twice.isEmpty()) {
+            help.AllTopics.clear();
+            help.Failure = twice;
+            return help;
+        }
+        ids.insert(topic.Id);
+        contexts.insert(topic.Context);
     }
     if (!help.Topic(QStringLiteral("contents"))) {
         help.AllTopics.clear();

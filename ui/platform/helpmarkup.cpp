@@ -7,7 +7,7 @@
 
 namespace {
 
-const QSet<QString> Elements{"h1", "h2", "h3", "p",  "ul",   "ol",    "li", "a",  "b",  "i",
+const QSet<QString> Elements{"h1", "h2",     "h3",   "p",   "ul",    "ol", "li", "a",  "b", "i",
                              "em", "strong", "code", "pre", "table", "tr", "td", "th", "br"};
 // Each allowed attribute, with the elements it may stand on.
 const QSet<QString> Attributes{"a href", "ul data-dice", "p data-not-earned"};
@@ -19,7 +19,8 @@ const QSet<QString> Empty{"br"};
 THelpMarkup::TCheck THelpMarkup::Check(const QString &html, int firstLine)
 {
     static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)([^<>]*)>"));
-    static const QRegularExpression attribute(QStringLiteral("([A-Za-z][A-Za-z0-9-]*)\\s*(=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+))?"));
+    static const QRegularExpression attribute(
+        QStringLiteral("([A-Za-z][A-Za-z0-9-]*)\\s*(=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+))?"));
     int line = firstLine;
     qsizetype counted = 0; // the offset up to which lines are counted
     const auto lineAt = [&](qsizetype at) {

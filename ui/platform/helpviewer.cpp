@@ -153,13 +153,32 @@ bool THelpViewer::Open(const QString &file)
     // The player's language comes first, in any folder, then English.
     const QString name = QFileInfo(file).fileName();
     QString found;
+    // Only a regular file is read: a folder, a device or a pipe by that
+    // name is named in the notice instead (a pipe would block for ever).
+    QString odd;
     const QStringList wantedNames = LocalisedFileNames(name) << name;
     for (const QString &wanted : wantedNames) {
         for (const QString &folder : Folders) {
             const QFileInfo candidate(QDir(folder), wanted);
-            if (found.isEmpty() && !name.isEmpty() && candidate.isFile())
+            if (name.isEmpty() || !found.isEmpty())
+                continue;
+            if (candidate.isFile())
                 found = candidate.absoluteFilePath();
+            else if (odd.isEmpty() && candidate.isSymLink() && !candidate.exists())
+                //: Help window notice: %1 the help file's path, %2 where its link leads.
+                odd = tr("The help file %1 is a link to %2, which does not exist.")
+                          .arg(candidate.absoluteFilePath(), candidate.symLinkTarget());
+            else if (odd.isEmpty() && candidate.isDir())
+                //: Help window notice; %1 is the path of a folder with the help file's name.
+                odd = tr("The help file %1 is a folder, not a file.").arg(candidate.absoluteFilePath());
+            else if (odd.isEmpty() && candidate.exists())
+                //: Help window notice; %1 is the path of a device or pipe with the help file's name.
+                odd = tr("The help file %1 is a device or a pipe, not a file.").arg(candidate.absoluteFilePath());
         }
+    }
+    if (found.isEmpty() && !odd.isEmpty()) {
+        ShowNotice(odd);
+        return false;
     }
     if (found.isEmpty()) {
         //: Help window notice: %1 is the help file's name, %2 the folders
@@ -215,6 +234,11 @@ void THelpViewer::ShowNotice(const QString &notice)
 void THelpViewer::FollowLink(const QUrl &link)
 {
     if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
+        if (!Help.Topic(link.fragment())) {
+            //: Help window notice: %1 the help file's path, %2 the name of a topic a link leads to.
+            ShowNotice(tr("The help file %1 has no topic %2, which a link leads to.").arg(FilePath, link.fragment()));
+            return;
+        }
         ShowTopic(link.fragment(), true);
         return;
     }
