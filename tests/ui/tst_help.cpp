@@ -670,6 +670,9 @@ void TestHelp::oddFilesAndTopicsAreNamed_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << "is a folder, not a file";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "is a device or a pipe, not a file";
     QTest::newRow("a link to nothing") << "dangling" << QByteArray() << "is a link to";
+    // /proc/self/pagemap claims a size of 0 and would give without end; read
+    // up to the limit, it gives nothing to show.
+    QTest::newRow("a link to an endless file") << "endless" << QByteArray() << "is empty";
     QTest::newRow("two topics by one name") << "file" << contents + "<section id=\"contents\"><h1>Again</h1></section>"
                                             << "has two topics named contents";
     QTest::newRow("two topics by one number") << "file"
@@ -696,6 +699,8 @@ void TestHelp::oddFilesAndTopicsAreNamed()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "dangling") {
         QVERIFY(QFile::link(folder.filePath("gone.hlp"), path));
+    } else if (kind == "endless") {
+        QVERIFY(QFile::link("/proc/self/pagemap", path));
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
