@@ -50,10 +50,12 @@ void WrapToText(QLabel *label, const QRect &stored, int widest, int minimumHeigh
 
 void WidenToText(QPushButton *button, const QRect &stored, int roomLeft, int roomRight)
 {
-    // The frame and a little air on each side of the caption and its glyph.
-    constexpr int Frame = 3;
+    // The caption and its glyph inside the button's frame of two pixels a
+    // side; the stored sizes hold the English captions exactly so.
+    constexpr int Frame = 2;
     const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    WidenCentred(button, stored, TextWidth(button, button->text()) + glyph + 2 * Frame, roomLeft, roomRight);
+    const int caption = TextWidth(button, button->text()) - 1; // no overhang pixel: the frame leaves air
+    WidenCentred(button, stored, caption + glyph + 2 * Frame, roomLeft, roomRight);
 }
 
 void WidenCentred(QWidget *widget, const QRect &stored, int needed, int roomLeft, int roomRight)
