@@ -86,29 +86,25 @@ mkdir "$work/elsewhere"
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$app_id.desktop")
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec line"
 [ -x "$work/root/usr/bin/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', which the package does not hold"
-# shellcheck disable=SC2086 # the Exec line is a command with its arguments
-(cd "$work/elsewhere" && PATH="$work/root/usr/bin:$PATH" exec $exec_line) >"$work/packaged.log" 2>&1 &
-game=$!
-pids+=($game)
-main=$(window_named '^Tallyroll$')
-xdotool windowactivate --sync "$main" key F1
-window_named '^Tallyroll Help: Rules of the game$' >/dev/null
-xdotool windowactivate --sync "$main" key alt+x
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "the packaged program ended with exit code $status"
-
-# In German the packaged program speaks German and finds the German help.
-(cd "$work/elsewhere" && LANGUAGE=de exec "$work/root/usr/bin/tallyroll") >"$work/packaged-de.log" 2>&1 &
-game=$!
-pids+=($game)
-main=$(window_named '^Tallyroll$')
-xdotool windowactivate --sync "$main" key F1
-window_named '^Tallyroll-Hilfe: Spielregeln$' >/dev/null
-xdotool windowactivate --sync "$main" key alt+b
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "the packaged program in German ended with exit code $status"
+# Starts the packaged program by the Exec line in `language`, asks F1 for
+# the rules, waits for the help captioned `caption`, and ends the game with
+# `exit_key`, expecting exit code 0.
+play_packaged() { # language caption exit_key
+    # shellcheck disable=SC2086 # the Exec line is a command with its arguments
+    (cd "$work/elsewhere" && LANGUAGE=$1 PATH="$work/root/usr/bin:$PATH" exec $exec_line) \
+        >"$work/packaged-$1.log" 2>&1 &
+    game=$!
+    pids+=($game)
+    main=$(window_named '^Tallyroll$')
+    xdotool windowactivate --sync "$main" key F1
+    window_named "^$2\$" >/dev/null
+    xdotool windowactivate --sync "$main" key "$3"
+    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+    status=0
+    wait "$game" || status=$?
+    [ "$status" -eq 0 ] || fail "the packaged program (LANGUAGE=$1) ended with exit code $status"
+}
+play_packaged C 'Tallyroll Help: Rules of the game' alt+x
+# In German it speaks German and finds the German help.
+play_packaged de 'Tallyroll-Hilfe: Spielregeln' alt+b
 echo "PASS: installed, packaged and started from the package"

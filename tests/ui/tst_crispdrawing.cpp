@@ -6,6 +6,7 @@
 #include "challenges.h"
 #include "gamefixture.h"
 #include "platform/radiogroup.h"
+#include "schemes.h"
 #include "squarepanel.h"
 
 #include <QDir>
@@ -425,16 +426,9 @@ void TestCrispDrawing::cursorFrameIsASolidBand()
     QFETCH(int, square);
     QFETCH(int, owner);
     QFETCH(bool, dark);
-    const QPalette original = QApplication::palette();
-    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
-    if (dark) {
-        QPalette scheme = original;
-        scheme.setColor(QPalette::Button, QColor(53, 53, 53));
-        scheme.setColor(QPalette::Window, QColor(53, 53, 53));
-        scheme.setColor(QPalette::WindowText, QColor(238, 238, 238));
-        QApplication::setPalette(scheme);
-        QCoreApplication::processEvents();
-    }
+    std::optional<TDarkScheme> scheme;
+    if (dark)
+        scheme.emplace();
     if (owner != 0)
         Give(PlayerOfOwnerCode(TOwnerCode(owner)), {square});
     QTest::keyClicks(GameForm, QString::number(square));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "About.h"
 #include "formreferences.h"
+#include "schemes.h"
 #include "storedlayout.h"
 #include "ui_About.h"
 
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -114,17 +117,9 @@ void TestSplash::headings()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(bool, dark);
-    const QPalette original = QApplication::palette();
-    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
-    if (dark) {
-        QPalette scheme = original;
-        scheme.setColor(QPalette::Button, QColor(53, 53, 53));
-        scheme.setColor(QPalette::Window, QColor(53, 53, 53));
-        scheme.setColor(QPalette::WindowText, QColor(238, 238, 238));
-        scheme.setColor(QPalette::ButtonText, QColor(238, 238, 238));
-        QApplication::setPalette(scheme);
-        QCoreApplication::processEvents();
-    }
+    std::optional<TDarkScheme> scheme;
+    if (dark)
+        scheme.emplace();
     QLabel *label = Label(qPrintable(name));
     QCOMPARE(label->text(), text);
     QVERIFY(label->font().bold());
