@@ -328,6 +328,22 @@ expect_exit_zero "Exit with the splash up"
 [ -z "$(map_time unmap 'About Tallyroll')" ] || [ "$(map_time unmap 'About Tallyroll')" -lt 5000 ] ||
     fail "the splash outlived Exit"
 
+# A message box takes every key until it is answered, Alt+X too: the game
+# waits for the answer, and Exit works at once after it.
+start_program
+main=$(window_named '^Tallyroll$')
+xdotool windowactivate --sync "$main" key r r
+box=$(window_named '^Information$')
+xdotool mousemove "$((left + 16))" "$((top + 161))" click 1 # a click on the board leaves the box in charge
+xdotool key alt+x
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "Alt+X ended the game under an open message box"
+[ "$(xdotool getactivewindow)" = "$box" ] || fail "a click on the board took the keyboard from the message box"
+xdotool key Return
+wait_until "the message box did not close" no_window_named '^Information$'
+xdotool windowactivate --sync "$main" key alt+x
+expect_exit_zero "Alt+X after the message box"
+
 # A logout, Ctrl+C and a closed terminal end the game as Exit does, with
 # exit code 0: the splash up for one, a dialog open for another.
 for signal in TERM INT HUP; do
