@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+
 #include <array>
 
 namespace {

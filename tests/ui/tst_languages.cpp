@@ -27,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTranslator>
@@ -149,8 +148,8 @@ QStringList ButtonTexts(QWidget *window)
     return texts;
 }
 
-// Brings the board to a state in which `player` is to move; after one
-// turn has ended when `later`.
+// Brings the board to a state in which `player` is to move, at least one
+// turn having ended.
 void TurnOf(TPlayer player)
 {
     do
@@ -216,9 +215,8 @@ void TestLanguages::englishIsWordForWord()
     QStringList board;
     for (const TSeen &seen : TextsOf(GameForm))
         board << seen.Text;
-    QCOMPARE(board.join('|'), QString("|&Roll Dice|Red:|Blue:|Green:|Yellow:|Roll Dice|&Finished|&Challenge|&New "
-                                      "Game|E&xit|&Help|&Contents|&Rules|&Copyright|&Ordering")
-                                  .mid(1));
+    QCOMPARE(board.join('|'), QString("&Roll Dice|Red:|Blue:|Green:|Yellow:|Roll Dice|&Finished|&Challenge|&New "
+                                      "Game|E&xit|&Help|&Contents|&Rules|&Copyright|&Ordering"));
     TGameFixture::RedClaims(5);
     OpenChallenge();
     QCOMPARE(GameChallengeForm->windowTitle(), QString("Tallyroll: Challenge"));

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
