@@ -57,10 +57,6 @@ geometry() {
     HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
-# The frame the window manager put round a window: left, right, top, bottom.
-frame_extents() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,
-}
 # The window, frame and all, stands in the middle of the 1024 x 768 screen.
 expect_centred() { # window what
     local l r t b
@@ -95,7 +91,8 @@ stay_above() { # dialog what
 
 # A dialog asks for no minimise or maximise button (Motif hints naming the
 # decorations: border and title, and no buttons) and cannot be maximised.
-# openbox keeps its minimise button whatever the hints say.
+# openbox draws its buttons whatever the hints say; check_dialog_buttons.sh
+# shows the hints at work under a window manager that honours them.
 expect_no_minimise() { # window what
     local hints decorations
     hints=$(xprop -id "$1" _MOTIF_WM_HINTS)
@@ -199,6 +196,15 @@ wait_until "the challenge dialog was never framed" frame_extents "$challenge"
 expect_centred "$challenge" "the challenge dialog"
 # The dialog has neither a minimise nor a maximise button, nor the actions.
 expect_no_minimise "$challenge" "the challenge dialog"
+# openbox's own minimise on the dialog takes the whole game, as the board's
+# minimise does; Alt+Tab brings it back with the dialog still above the
+# board, and the dialog answers the keys below.
+xdotool windowminimize "$challenge"
+wait_until "minimising the dialog left the board on the screen" in_state Iconic "$main"
+xdotool key alt+Tab
+wait_until "Alt+Tab did not bring the board back" in_state Normal "$main"
+wait_until "Alt+Tab did not bring the challenge dialog back" in_state Normal "$challenge"
+stacked_above "$challenge" "$main" || fail "the challenge dialog came back below the board"
 xdotool windowactivate --sync "$challenge" key alt+p space Return
 answer_message Return
 expect_colour "$sx" "$sy" '#008000' "square 7 handed to the green challenger"

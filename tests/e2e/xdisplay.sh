@@ -19,15 +19,24 @@ fail() {
     exit 1
 }
 
-# A display of our own, and a window manager so that windows get the keyboard.
+# A display of our own, and a window manager so that windows get the
+# keyboard: openbox, or the one the caller names in $window_manager. Each
+# gets a home of its own, so that no user's settings change what it does.
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$number"
-openbox >"$work/openbox.log" 2>&1 &
+mkdir "$work/home"
+HOME="$work/home" "${window_manager:-openbox}" >"$work/window-manager.log" 2>&1 &
 pids+=($!)
-sleep 1
+# A window manager names itself on the root window once it is in charge.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
+sleep 0.5
 
 export XDG_RUNTIME_DIR="$work"
 # The program shows real X windows, whatever platform the caller's
@@ -72,4 +81,12 @@ window_named() {
         sleep 0.05
     done
     fail "no window named $1 appeared"
+}
+# The frame the window manager put round a window: left, right, top, bottom.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,
+}
+# True when the window manager has the window in that state (Normal or Iconic).
+in_state() { # state window
+    [ "$(xprop -id "$2" WM_STATE | awk '/window state:/ {print $3}')" = "$1" ]
 }

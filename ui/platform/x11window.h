@@ -18,6 +18,8 @@ void RenewTransientLink(QWidget *dialog);
 // Asks the desktop to draw `dialog` with a title bar and border only, a
 // close button when `closeButton`, and no minimise or maximise button, and
 // to offer neither action. Qt's own Motif hints name the allowed actions
-// but not the decorations, and openbox then draws every button; a
-// minimised dialog would take the whole game with it.
+// but not the decorations, and a desktop that draws from the decorations
+// (IceWM, for one) then draws every button. openbox draws its buttons
+// whatever the hints say; there a minimised dialog takes the whole game
+// with it, as the board's own minimise does.
 void SetDialogDecorations(QWidget *dialog, bool closeButton);
