@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "displaycheck.h"
 #include "platform/uilanguage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -46,17 +45,6 @@ const char *const QtOptionsWithValue[] = {"platform",
                                           "ncols",
                                           "cmap"};
 const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
-// The value of Qt's -platform option, if given.
-QString PlatformArgument(int argc, char *argv[])
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "-platform" || argument == "--platform")
-            return QString::fromLocal8Bit(argv[i + 1]);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -102,28 +90,11 @@ TCommandLine ReadCommandLine(int argc, char *argv[])
         std::fputs(qPrintable(parser.helpText()), stdout);
         return TCommandLine::Done;
     }
-    return TCommandLine::Play;
-}
-
-bool DisplayAnswers(int argc, char *argv[])
-{
-    QString platform = PlatformArgument(argc, argv);
-    if (platform.isEmpty())
-        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    // Platforms that draw off the screen, or on one we cannot probe, are
-    // Qt's to judge.
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return true;
-    int screen = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
-    const bool answers = connection && xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!answers) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr,
-                     "tallyroll: cannot open the display %s; start the game from a desktop session, or set "
-                     "DISPLAY to a running X display (tallyroll --help works without one)\n",
-                     display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
+    const QString noDisplay =
+        WhyNoDisplay(parser.value(QStringLiteral("platform")), parser.value(QStringLiteral("display")));
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return TCommandLine::NoDisplay;
     }
-    return answers;
+    return TCommandLine::Play;
 }

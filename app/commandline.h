@@ -6,15 +6,12 @@
 // --help and --version work without a display.
 
 enum class TCommandLine {
-    Play,    // start the game (arguments that are no options are ignored)
-    Done,    // --help or --version was answered; exit with status 0
-    Misused, // an unknown option; a usage line went to stderr; exit with status 2
+    Play,      // start the game (arguments that are no options are ignored)
+    Done,      // --help or --version was answered; exit with status 0
+    Misused,   // an unknown option; a usage line went to stderr; exit with status 2
+    NoDisplay, // no display to show the game on; a line saying so went to stderr; exit with status 1
 };
 
-// Reads the arguments; answers --help and --version on stdout.
+// Reads the arguments; answers --help and --version on stdout. To play,
+// the display must answer too.
 TCommandLine ReadCommandLine(int argc, char *argv[]);
-
-// True when the windows can be shown: the platform Qt is asked for needs
-// no display, or the X display it would use answers. Otherwise writes one
-// line to stderr saying so and how to start the game.
-bool DisplayAnswers(int argc, char *argv[]);

@@ -19,11 +19,11 @@ int main(int argc, char *argv[])
         return 0;
     case TCommandLine::Misused:
         return 2;
+    case TCommandLine::NoDisplay:
+        return 1;
     case TCommandLine::Play:
         break;
     }
-    if (!DisplayAnswers(argc, argv))
-        return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyroll"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tallyroll.Tallyroll"));

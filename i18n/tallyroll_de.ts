@@ -17,6 +17,26 @@ Usage: %2 [--help] [--version]
 Aufruf: %2 [--help] [--version]
 </translation>
     </message>
+    <message>
+        <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
+        <extracomment>On stderr when there is no X display to show the game on.</extracomment>
+        <translation>tallyroll: Die Anzeige lässt sich nicht öffnen (DISPLAY ist nicht gesetzt). Starte das Spiel in einer Desktop-Sitzung oder setze DISPLAY auf eine laufende X-Anzeige (tallyroll --help geht auch ohne).</translation>
+    </message>
+    <message>
+        <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
+        <translation>tallyroll: Die Anzeige %1 lässt sich nicht öffnen. Starte das Spiel in einer Desktop-Sitzung oder setze DISPLAY auf eine laufende X-Anzeige (tallyroll --help geht auch ohne).</translation>
+    </message>
+    <message>
+        <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
+        <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
+        <translation>tallyroll: Qts Plattform %1 ist nicht installiert (Debian-Paket qt6-wayland). Installiere sie oder nimm die X-Anzeige mit QT_QPA_PLATFORM=xcb (tallyroll --help geht auch ohne).</translation>
+    </message>
+    <message>
+        <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
+        <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
+        <translation>tallyroll: Die Wayland-Anzeige %1 antwortet nicht. Starte das Spiel in einer Desktop-Sitzung oder setze WAYLAND_DISPLAY auf eine laufende (tallyroll --help geht auch ohne).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

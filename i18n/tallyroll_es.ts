@@ -17,6 +17,26 @@ Usage: %2 [--help] [--version]
 Uso: %2 [--help] [--version]
 </translation>
     </message>
+    <message>
+        <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
+        <extracomment>On stderr when there is no X display to show the game on.</extracomment>
+        <translation>tallyroll: no se puede abrir la pantalla (DISPLAY no está definida); inicia el juego desde una sesión de escritorio o define DISPLAY con una pantalla X en marcha (tallyroll --help funciona sin ella).</translation>
+    </message>
+    <message>
+        <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
+        <translation>tallyroll: no se puede abrir la pantalla %1; inicia el juego desde una sesión de escritorio o define DISPLAY con una pantalla X en marcha (tallyroll --help funciona sin ella).</translation>
+    </message>
+    <message>
+        <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
+        <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
+        <translation>tallyroll: la plataforma %1 de Qt no está instalada (paquete de Debian qt6-wayland); instálala o usa la pantalla X con QT_QPA_PLATFORM=xcb (tallyroll --help funciona sin ella).</translation>
+    </message>
+    <message>
+        <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
+        <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
+        <translation>tallyroll: la pantalla Wayland %1 no responde; inicia el juego desde una sesión de escritorio o define WAYLAND_DISPLAY con una en marcha (tallyroll --help funciona sin ella).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -17,6 +17,26 @@ Usage: %2 [--help] [--version]
 Usage&#xa0;: %2 [--help] [--version]
 </translation>
     </message>
+    <message>
+        <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
+        <extracomment>On stderr when there is no X display to show the game on.</extracomment>
+        <translation>tallyroll : impossible d’ouvrir l’affichage (DISPLAY n’est pas défini) ; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un affichage X en marche (tallyroll --help marche sans).</translation>
+    </message>
+    <message>
+        <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
+        <translation>tallyroll : impossible d’ouvrir l’affichage %1 ; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un affichage X en marche (tallyroll --help marche sans).</translation>
+    </message>
+    <message>
+        <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
+        <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
+        <translation>tallyroll : la plateforme %1 de Qt n’est pas installée (paquet Debian qt6-wayland) ; installez-la, ou utilisez l’affichage X avec QT_QPA_PLATFORM=xcb (tallyroll --help marche sans).</translation>
+    </message>
+    <message>
+        <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
+        <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
+        <translation>tallyroll : l’affichage Wayland %1 ne répond pas ; lancez le jeu depuis une session de bureau, ou donnez à WAYLAND_DISPLAY un affichage en marche (tallyroll --help marche sans).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -31,16 +31,37 @@ run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help
 [ "$status" -eq 0 ] || fail "--help without a display: status $status"
 grep -q -- '--version' "$out/stdout" || fail "--help printed: $(cat "$out/stdout")"
 
-for display in "" ":99"; do
-    if [ -z "$display" ]; then
-        run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
-    else
-        run -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program"
-    fi
-    [ "$status" -eq 1 ] || fail "no usable display ('$display'): status $status, not 1"
-    [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "no usable display: not one line: $(cat "$out/stderr")"
-    grep -q '^tallyroll: cannot open the display' "$out/stderr" || fail "no usable display: $(cat "$out/stderr")"
-done
+# No usable display: one line saying why, and status 1. For the Wayland
+# rows a plugin folder holds a stand-in for Qt's Wayland plugin (it is
+# never loaded: the program stops before Qt would).
+mkdir -p "$out/plugins"
+touch "$out/plugins/libqwayland-generic.so"
+no_display() { # expected-line-start [environment...] [-- arguments...]
+    local expected=$1 environment=() arguments=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && arguments=("$@")
+    local what="${environment[*]} ${arguments[*]}"
+    run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" "$program" "${arguments[@]}"
+    [ "$status" -eq 1 ] || fail "no usable display ($what): status $status, not 1: $(cat "$out/stderr")"
+    [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "no usable display ($what): not one line: $(cat "$out/stderr")"
+    grep -qF -- "$expected" "$out/stderr" || fail "no usable display ($what): $(cat "$out/stderr")"
+}
+no_display 'tallyroll: cannot open the display (DISPLAY is not set); start the game'
+no_display 'tallyroll: cannot open the display :99; start the game' DISPLAY=:99
+no_display 'tallyroll: cannot open the display :99; start the game' -- -display :99
+no_display 'tallyroll: cannot open the display (DISPLAY is not set)' XDG_SESSION_TYPE=wayland
+no_display 'tallyroll: cannot reach the Wayland display wayland-9; start the game' QT_QPA_PLATFORM=wayland \
+    QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out" WAYLAND_DISPLAY=wayland-9
+no_display 'tallyroll: cannot reach the Wayland display wayland-0; start the game' \
+    QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out" -- -platform wayland
+no_display "tallyroll: Qt's wayland-brcm platform is not installed" "QT_QPA_PLATFORM=wayland-brcm;xcb" DISPLAY=:99
+no_display "tallyroll: cannot open the display (DISPLAY is not set)" "QT_QPA_PLATFORM=xcb;wayland" \
+    QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out"
+# The same line in the player's language.
+no_display 'tallyroll: ' LANGUAGE=de
+grep -q 'DISPLAY' "$out/stderr" && ! grep -q 'start the game' "$out/stderr" ||
+    fail "no display, in German: $(cat "$out/stderr")"
 
 run -u DISPLAY "$program" --no-such-option
 [ "$status" -eq 2 ] || fail "an unknown option: status $status, not 2"
