@@ -3,7 +3,8 @@
 #pragma once
 
 // What the command line asks for, read before any window is made, so that
-// --help and --version work without a display.
+// --help and --version work without a display, and a missing display gets
+// one line of ours instead of Qt's abort.
 
 enum class TCommandLine {
     Play,      // start the game (arguments that are no options are ignored)
