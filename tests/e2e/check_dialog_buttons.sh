@@ -51,14 +51,11 @@ colours_in() { # left top width height
 # bar's own colour alone when the window manager drew no button there (the
 # dialog's caption, centred, ends well before it).
 title_bar_end_colours() { # window
-    local info x y width top bottom
-    info=$(xwininfo -id "$1")
-    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    local top bottom
+    geometry "$1"
     read -r _ _ top bottom <<<"$(frame_extents "$1")"
     # Inside the frame's border: from its inner edge up to the client.
-    colours_in $((x + width - 40)) $((y - top + bottom)) 40 $((top - 2 * bottom))
+    colours_in $((X + WIDTH - 40)) $((Y - top + bottom)) 40 $((top - 2 * bottom))
 }
 
 "$program" >"$work/tallyroll.log" 2>&1 &

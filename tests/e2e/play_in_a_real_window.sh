@@ -45,18 +45,6 @@ map_time() {
     }' "$maps"
 }
 
-
-# The window's absolute place and size (xdotool's own report is off by the
-# window manager's frame).
-geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
-    HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
-}
-
 # The window, frame and all, stands in the middle of the 1024 x 768 screen.
 expect_centred() { # window what
     local l r t b

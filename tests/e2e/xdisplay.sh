@@ -30,13 +30,6 @@ export DISPLAY=":$number"
 mkdir "$work/home"
 HOME="$work/home" "${window_manager:-openbox}" >"$work/window-manager.log" 2>&1 &
 pids+=($!)
-# A window manager names itself on the root window once it is in charge.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
-sleep 0.5
 
 export XDG_RUNTIME_DIR="$work"
 # The program shows real X windows, whatever platform the caller's
@@ -90,3 +83,20 @@ frame_extents() {
 in_state() { # state window
     [ "$(xprop -id "$2" WM_STATE | awk '/window state:/ {print $3}')" = "$1" ]
 }
+# The window's absolute place and size (xdotool's own report is off by the
+# window manager's frame).
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+    HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# A window manager names itself on the root window once it is in charge.
+window_manager_in_charge() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_until "the window manager did not start" window_manager_in_charge
+sleep 0.5
