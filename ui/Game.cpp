@@ -3,10 +3,13 @@
 #include "Game.h"
 
 #include "boardcursor.h"
+#include "boardnews.h"
 #include "challenge.h"
 #include "claiming.h"
 #include "dieimage.h"
 #include "helpcontexts.h"
+#include "platform/activation.h"
+#include "platform/announcer.h"
 #include "platform/application.h"
 #include "platform/formfont.h"
 #include "platform/messagebox.h"
@@ -24,7 +27,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QTimer>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -82,6 +88,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     // The keyboard cursor, drawn over the squares; a click anywhere on the
     // board puts it away.
     Cursor = new TBoardCursor(Ui->ClientArea);
+    News = new TAnnouncer(Ui->ClientArea);
     KeyClock.start();
     Ui->ClientArea->installEventFilter(this);
     for (QWidget *child : Ui->ClientArea->findChildren<QWidget *>())
@@ -125,7 +132,8 @@ void TGameForm::ShowSquareOwner(int square)
 {
     Panel(square)->SetOwner(State.Owners[square]);
     repaint();
-    Announce(TurnText());
+    Announce(ChangedHandsNews(square, PlayerOfOwnerCode(State.Owners[square])) + QLatin1Char(' ')
+             + TurnNews(State.CurrentPlayer));
 }
 
 bool TGameForm::CursorShown() const
@@ -146,19 +154,19 @@ void TGameForm::RollDiceSpeedButtonClick()
     for (int die = 1; die <= 3; ++die)
         Die(die)->repaint();
     RepaintTurnChange();
-    //: Spoken by a screen reader after a roll: the left, middle and right die's values.
-    Announce(tr("Rolled %1, %2 and %3.").arg(outcome.Roll.Left).arg(outcome.Roll.Middle).arg(outcome.Roll.Right));
+    Announce(RolledNews(outcome.Roll.Left, outcome.Roll.Middle, outcome.Roll.Right));
 }
 
 void TGameForm::FinishedSpeedButtonClick()
 {
     FinishTurn(State);
     RepaintTurnChange();
-    Announce(TurnText());
+    Announce(TurnNews(State.CurrentPlayer));
 }
 
 void TGameForm::SquareClick(int square)
 {
+    const TPlayer claimer = State.CurrentPlayer;
     const TClaimOutcome outcome = ClaimSquare(State, square);
     switch (outcome.Result) {
     case TClaimResult::NotRolled:
@@ -172,7 +180,9 @@ void TGameForm::SquareClick(int square)
         Panel(square)->SetOwner(State.Owners[square]);
         Panel(square)->repaint();
         RepaintTurnChange();
-        Announce(TurnText());
+        // A digit typed before the claim starts no number after it.
+        Typed.Clear();
+        Announce(ClaimedNews(claimer, square) + QLatin1Char(' ') + TurnNews(State.CurrentPlayer));
         break;
     }
 }
@@ -197,8 +207,11 @@ void TGameForm::NewGameMenuItemClick()
         Panel(n)->SetOwner(FreeSquare);
     move(where);
     show();
+    // Shown again, the window is not given the keyboard back by every
+    // desktop: take it, so that the keys work at once.
+    GiveKeyboardTo(this);
     emit shownAgain();
-    Announce(TurnText());
+    Announce(NewGameNews() + QLatin1Char(' ') + TurnNews(State.CurrentPlayer));
 }
 
 void TGameForm::ExitMenuItemClick()
@@ -258,9 +271,14 @@ bool TGameForm::CursorKey(QKeyEvent *event)
 {
     // Keys that mean nothing else on the board: digits, arrows, Enter and
     // Space, without Alt or Ctrl.
+    const int key = event->key();
+    // A digit waits for a second one only until another key comes.
+    const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+                               || key == Qt::Key_AltGr || key == Qt::Key_Meta;
+    if ((key < Qt::Key_0 || key > Qt::Key_9) && !modifierAlone)
+        Typed.Clear();
     if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return false;
-    const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int square = Typed.Type(key - Qt::Key_0, KeyClock.elapsed());
         if (square != 0)
@@ -281,6 +299,10 @@ bool TGameForm::CursorKey(QKeyEvent *event)
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         if (CursorShown())
             Panel(CursorAt)->Press();
+        return true;
+    }
+    if (key == StateKey) {
+        ReportState();
         return true;
     }
     return false;
@@ -309,29 +331,40 @@ void TGameForm::HideCursor()
 
 void TGameForm::Announce(const QString &text)
 {
-    // Qt has no announcement of its own; screen readers speak a change of
-    // the description of the object they follow: the square under the
-    // cursor, or else the window. Cleared first, so that the same words
-    // twice are spoken twice.
-    QWidget *followed = CursorShown() ? static_cast<QWidget *>(Panel(CursorAt)) : this;
-    followed->setAccessibleDescription(QString());
-    followed->setAccessibleDescription(text);
+    // Said once the board has the keyboard, and after what a screen reader
+    // is told of the board as it gets it back, so that neither cuts the
+    // other short; news from a dialog waits for the board.
+    PendingNews = text;
+    if (isActiveWindow())
+        QTimer::singleShot(0, this, &TGameForm::SayPendingNews);
 }
 
-QString TGameForm::TurnText() const
+void TGameForm::SayPendingNews()
 {
-    //: Spoken by a screen reader when the turn passes or a challenge is
-    //: settled: %1 is the name of the player to move ("Green").
-    return tr("%1 to play.").arg(PlayerName(State.CurrentPlayer));
+    if (!isActiveWindow())
+        return;
+    if (std::exchange(RefocusDue, false) && CursorShown()) {
+        QAccessibleEvent focus(Panel(CursorAt), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    if (!PendingNews.isEmpty())
+        News->Say(std::exchange(PendingNews, QString()));
+}
+
+void TGameForm::ReportState()
+{
+    const std::array<int, 3> dice{Die(1)->Value(), Die(2)->Value(), Die(3)->Value()};
+    ShowMessage(this, StateReport(State, dice));
 }
 
 void TGameForm::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
-    if (CursorShown()) {
-        QAccessibleEvent focus(Panel(CursorAt), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    // Qt tells a screen reader that the window has the focus after this
+    // returns; the square under the cursor, and any news that waited for
+    // the board, follow that.
+    RefocusDue = true;
+    QTimer::singleShot(0, this, &TGameForm::SayPendingNews);
 }
 
 bool TGameForm::eventFilter(QObject *watched, QEvent *event)

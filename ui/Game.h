@@ -17,6 +17,7 @@ namespace Ui {
 class TGameForm;
 }
 class QLabel;
+class TAnnouncer;
 class TBoardCursor;
 class TDieImage;
 class TSquarePanel;
@@ -47,6 +48,10 @@ public:
     // The square the keyboard cursor is on, and whether it shows.
     int CursorSquare() const { return CursorAt; }
     bool CursorShown() const;
+
+    // The key that shows and says the whole state again; no caption in any
+    // language uses it.
+    static constexpr int StateKey = Qt::Key_F2;
 
 signals:
     // Challenge was pressed and the last claim may be challenged.
@@ -85,9 +90,12 @@ private:
     void MoveCursor(int square);
     void HideCursor();
     bool CursorKey(QKeyEvent *event);
-    // Tells a screen reader `text`, through the object it follows.
+    // Tells a screen reader `text`, now or, while a dialog has the
+    // keyboard, as soon as the board has it again.
     void Announce(const QString &text);
-    QString TurnText() const;
+    void SayPendingNews();
+    // Shows the dice, the turn and each colour's squares in a message box.
+    void ReportState();
 
     std::unique_ptr<Ui::TGameForm> Ui;
     TGameState State;
@@ -99,7 +107,10 @@ private:
     std::array<QRect, PlayerCount> PromptLayouts{};
     std::array<TDieImage *, 4> DiceImages{};
     TBoardCursor *Cursor = nullptr;
+    TAnnouncer *News = nullptr;
     int CursorAt = 1;
     TTypedSquare Typed;
     QElapsedTimer KeyClock; // when digits were typed
+    QString PendingNews;
+    bool RefocusDue = false; // the cursor's square is yet to be named after the board got the keyboard
 };

@@ -85,6 +85,9 @@ void TGameFailedChallengeForm::FormShow()
     const TPlayer challenger = PlayerOfOwnerCode(TakeFrom);
     Ui->Label1->setText(TakeLabelText(taker, challenger));
     FitLabel();
+    // The label belongs to the number box, so a screen reader would say it
+    // only there; as the window's description it is said as the window opens.
+    setAccessibleDescription(QString(Ui->Label1->text()).remove(QLatin1Char('&')));
 
     for (int square : SquaresOwnedBy(state, challenger))
         Ui->NumberComboBox->addItem(QString::number(square));

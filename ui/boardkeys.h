@@ -17,14 +17,18 @@ int SquareBeyond(int square, TArrow arrow);
 
 // Joins typed digits into a square number: a second digit typed within
 // JoinWithinMs of the first joins it when the two make a square ("1", "2"
-// is 12), otherwise it starts afresh. Zero alone names no square.
+// is 12), otherwise it starts afresh. Zero alone names no square. The time
+// leaves room for a screen reader to say the first square before the
+// second digit comes.
 class TTypedSquare {
 public:
-    static constexpr long long JoinWithinMs = 1000;
+    static constexpr long long JoinWithinMs = 2000;
 
     // The square the digits typed so far name, after `digit` typed at
     // `atMs` (a steady clock); 0 while they name none.
     int Type(int digit, long long atMs);
+    // Forgets a digit waiting for a second one.
+    void Clear() { Pending = -1; }
 
 private:
     int Pending = -1; // the first digit, waiting for a second; -1 for none

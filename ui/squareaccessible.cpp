@@ -23,6 +23,12 @@ public:
         return state;
     }
 
+    // The tooltip repeats the name; a screen reader would say it twice.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Description ? QString() : QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override { return {ClaimAction}; }
 
     QString localizedActionName(const QString &action) const override

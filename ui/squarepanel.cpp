@@ -85,11 +85,17 @@ void TSquarePanel::changeEvent(QEvent *event)
 
 void TSquarePanel::UpdateAccessibleName(TOwnerCode owner)
 {
-    if (owner == FreeSquare) {
-        //: Screen-reader name of a free square; %1 is its number.
-        setAccessibleName(tr("Square %1, free").arg(Number));
-    } else {
-        //: Screen-reader name of an owned square: %1 its number, %2 the owner's name ("Red").
-        setAccessibleName(tr("Square %1, %2").arg(Number).arg(PlayerName(PlayerOfOwnerCode(owner))));
-    }
+    //: Screen-reader name of a free square; %1 is its number.
+    const QString name = owner == FreeSquare
+                             ? tr("Square %1, free").arg(Number)
+                             //: Screen-reader name of an owned square: %1 its number, %2 the
+                             //: owner's name ("Red").
+                             : tr("Square %1, %2").arg(Number).arg(PlayerName(PlayerOfOwnerCode(owner)));
+    // Each new name is news to a screen reader; New Game, which frees every
+    // square, would otherwise flood it with names that did not change.
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name);
+    // The owner in words, for whoever cannot tell the colours apart.
+    setToolTip(name);
 }

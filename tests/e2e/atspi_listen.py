@@ -7,6 +7,7 @@
 #   focus <role> <name>           an object took the focus
 #   description <name> | <text>   the description of an object changed
 #   name <name>                   the name of an object changed
+#   notice <name>                 a notification showed, saying its name
 # and, once it has listened a moment, "ready". Runs until it is killed.
 import sys
 
@@ -36,11 +37,14 @@ def on_event(event):
             say(f"description {name} | {text}")
     elif event.type.startswith("object:property-change:accessible-name"):
         say(f"name {name}")
+    elif event.type.startswith("object:state-changed:showing"):
+        if event.detail1 == 1 and role == "notification":
+            say(f"notice {name}")
 
 
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
-             "object:property-change:accessible-name"):
+             "object:property-change:accessible-name", "object:state-changed:showing"):
     listener.register(kind)
 
 # Says so once the program shows on the accessibility bus.

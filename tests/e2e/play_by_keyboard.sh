@@ -15,18 +15,14 @@ scale=${3:-1}
 mkdir -p "$shots"
 source "$(dirname "$0")/xdisplay.sh"
 
-# The session bus and the accessibility bus, as a desktop session has them.
-eval "$(dbus-launch --sh-syntax)"
-pids+=("$DBUS_SESSION_BUS_PID")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-pids+=($!)
+source "$(dirname "$0")/a11ysession.sh"
 heard="$work/heard.log"
 : >"$work/listener.log"
 /usr/bin/python3 "$(dirname "$0")/atspi_listen.py" >"$heard" 2>"$work/listener.log" &
 pids+=($!)
 wait_until "the AT-SPI listener did not start: $(cat "$work/listener.log")" grep -q '^ready$' "$heard"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$program" >"$work/tallyroll.log" 2>&1 &
+QT_SCALE_FACTOR=$scale "$program" >"$work/tallyroll.log" 2>&1 &
 game=$!
 pids+=($game)
 main=$(window_named '^Tallyroll$')
@@ -55,14 +51,14 @@ keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
 # Red rolls and hears the dice; types 7, moves Left to 8 and claims it.
 xdotool windowactivate --sync "$main"
 keys r
-heard_next '^description .* \| Rolled [1-6], [1-6] and [1-6]\.$' "a roll"
+heard_next '^notice Rolled [1-6], [1-6] and [1-6]\.$' "a roll"
 keys 7
 heard_next '^focus push button Square 7, free$' "the cursor typed to 7"
 keys Left
 heard_next '^focus push button Square 8, free$' "the cursor moved left to 8"
 keys Return
 heard_next '^name Square 8, Red$' "Red's claim by Enter"
-heard_next '^description Square 8, Red \| Green to play\.$' "the turn passing to Green"
+heard_next '^notice Red claims square 8\. Green to play\.$' "the claim and the turn passing to Green"
 import -window root "$shots/keyboard-cursor-x$scale.png"
 
 # Green challenges, names Blue with the arrows, and the challenge succeeds.
@@ -72,7 +68,7 @@ keys alt+p Down space Return
 window_named '^Information$' >/dev/null
 keys Return
 heard_next '^name Square 8, Blue$' "a successful challenge by Blue"
-heard_next '^description Square 8, Blue \| Green to play\.$' "the turn staying with Green"
+heard_next '^notice Square 8 goes to Blue\. Green to play\.$' "the turn staying with Green"
 wait_until "the challenge dialog did not close" no_window_named '^Tallyroll: Challenge$'
 
 # Green challenges Blue's 8 again... no: Blue now owns 8, and the last claim
@@ -92,12 +88,12 @@ wait_until "the failed-challenge dialog did not close" no_window_named '^Game: C
 # Green rolls, claims 9 with Space; Blue passes.
 xdotool windowactivate --sync "$main"
 keys r
-heard_next '^description .* \| Rolled [1-6], [1-6] and [1-6]\.$' "Green's roll"
+heard_next '^notice Rolled [1-6], [1-6] and [1-6]\.$' "Green's roll"
 keys 9 space
 heard_next '^name Square 9, Green$' "Green's claim by Space"
-heard_next '^description Square 9, Green \| Blue to play\.$' "the turn passing to Blue"
+heard_next '^notice Green claims square 9\. Blue to play\.$' "the turn passing to Blue"
 keys f
-heard_next '^description Square 9, Green \| Yellow to play\.$' "Blue's pass"
+heard_next '^notice Yellow to play\.$' "Blue's pass"
 
 # Exit from the keyboard.
 keys alt+x

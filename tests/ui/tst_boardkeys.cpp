@@ -60,6 +60,9 @@ void TestBoardKeys::arrowsFollowTheScreen()
     QCOMPARE(SquareBeyond(from, arrow), to);
 }
 
+// In a row of typed digits: the waiting digit forgotten instead.
+constexpr int Cleared = -1;
+
 void TestBoardKeys::typedDigitsNameASquare_data()
 {
     QTest::addColumn<QList<int>>("digits");
@@ -68,8 +71,11 @@ void TestBoardKeys::typedDigitsNameASquare_data()
 
     QTest::newRow("one digit") << QList<int>{7} << QList<int>{0} << QList<int>{7};
     QTest::newRow("two digits join") << QList<int>{1, 2} << QList<int>{0, 400} << QList<int>{1, 12};
-    QTest::newRow("a second apart they join still") << QList<int>{3, 6} << QList<int>{0, 1000} << QList<int>{3, 36};
-    QTest::newRow("later the second starts afresh") << QList<int>{1, 2} << QList<int>{0, 1001} << QList<int>{1, 2};
+    // Two seconds leave a listener time to hear the first square named.
+    QTest::newRow("two seconds apart they join still") << QList<int>{3, 6} << QList<int>{0, 2000} << QList<int>{3, 36};
+    QTest::newRow("later the second starts afresh") << QList<int>{1, 2} << QList<int>{0, 2001} << QList<int>{1, 2};
+    QTest::newRow("a cleared digit joins nothing")
+        << QList<int>{1, Cleared, 2} << QList<int>{0, 10, 20} << QList<int>{1, 0, 2};
     QTest::newRow("past 36 the second starts afresh") << QList<int>{4, 5} << QList<int>{0, 100} << QList<int>{4, 5};
     QTest::newRow("a third digit starts afresh")
         << QList<int>{1, 2, 3} << QList<int>{0, 100, 200} << QList<int>{1, 12, 3};
@@ -81,14 +87,21 @@ void TestBoardKeys::typedDigitsNameASquare_data()
 void TestBoardKeys::typedDigitsNameASquare()
 {
     // Typing a square's number puts the cursor on it at once; a second
-    // digit soon after makes a two-digit number.
+    // digit soon after makes a two-digit number, unless something else
+    // came between them.
     QFETCH(QList<int>, digits);
     QFETCH(QList<int>, times);
     QFETCH(QList<int>, squares);
     TTypedSquare typed;
     QList<int> named;
-    for (int i = 0; i < digits.size(); ++i)
-        named << typed.Type(digits[i], 5000 + times[i]);
+    for (int i = 0; i < digits.size(); ++i) {
+        if (digits[i] == Cleared) {
+            typed.Clear();
+            named << 0;
+        } else {
+            named << typed.Type(digits[i], 5000 + times[i]);
+        }
+    }
     QCOMPARE(named, squares);
 }
 

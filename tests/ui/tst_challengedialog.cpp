@@ -47,6 +47,8 @@ private slots:
     void answerActsOnTheClaimAsItStandsThen();
     void challengeAgainOnlyBringsItToTheFront();
     void keyboardOnly();
+    void arrowsChooseTheChallenger_data();
+    void arrowsChooseTheChallenger();
     void boardKeysDoNotReachThroughTheDialog();
 
 private:
@@ -316,6 +318,35 @@ void TestChallengeDialog::keyboardOnly()
     OpenChallenge();
     QTest::keyClick(GameChallengeForm, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(Game->Boxes.Texts().last(), NotSelected);
+}
+
+void TestChallengeDialog::arrowsChooseTheChallenger_data()
+{
+    QTest::addColumn<QList<int>>("arrows");
+    QTest::addColumn<int>("chosen"); // index in the list: the left column top down, then the right
+
+    QTest::newRow("none") << QList<int>{} << -1;
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << 1;
+    QTest::newRow("down, up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0;
+    QTest::newRow("right") << QList<int>{Qt::Key_Right} << 2;
+}
+
+void TestChallengeDialog::arrowsChooseTheChallenger()
+{
+    // As in the desktop's own radio groups, an arrow chooses the name it
+    // moves to, so that Alt+P, an arrow and Enter settle who challenged;
+    // reaching the list chooses nobody, and Cancel still has the focus first.
+    QFETCH(QList<int>, arrows);
+    QFETCH(int, chosen);
+    OpenChallenge();
+    QCOMPARE(QApplication::focusWidget(), GameChallengeForm->findChild<QWidget *>("CancelBitBtn"));
+    QTest::keyClick(GameChallengeForm, Qt::Key_P, Qt::AltModifier);
+    for (int arrow : arrows)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
+    auto *group = GameChallengeForm->findChild<TRadioGroup *>("PlayerRadioGroup");
+    QCOMPARE(group->ItemIndex(), chosen);
+    if (chosen >= 0)
+        QCOMPARE(QApplication::focusWidget(), group->Item(chosen));
 }
 
 void TestChallengeDialog::boardKeysDoNotReachThroughTheDialog()

@@ -8,6 +8,7 @@
 #include "squarepanel.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -112,6 +113,10 @@ void TestFailedChallengeDialog::contentsAtOpening()
     QVERIFY(GameFailedChallengeForm->windowFlags() & Qt::WindowSystemMenuHint);
     auto *text = GameFailedChallengeForm->findChild<QLabel *>("Label1");
     QCOMPARE(text->text(), label);
+    // A screen reader says the question as the window opens: the label
+    // belongs to the number box, so the window carries it as its description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(GameFailedChallengeForm)->text(QAccessible::Description),
+             QString(label).remove('&'));
     QCOMPARE(text->palette().color(text->foregroundRole()), colour);
     // The whole text shows, above the number box.
     QVERIFY(text->height() >= text->heightForWidth(text->width()));

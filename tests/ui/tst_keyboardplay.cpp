@@ -5,12 +5,14 @@
 #include "boardcursor.h"
 #include "challenges.h"
 #include "gamefixture.h"
+#include "platform/announcer.h"
 #include "ruletexts.h"
 #include "squarepanel.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <optional>
@@ -33,13 +35,27 @@ void Type(const QString &digits)
     QTest::keyClicks(GameForm, digits);
 }
 
-// What a screen reader hears last from the object it follows: the square
-// under the cursor, or else the window; and which square it has in focus.
+// Presses keys named in a row: "r", "f" and "c" for the buttons, "enter",
+// "space", "left", "right", "up", "down" and "shift", and digits typed at
+// once ("12").
+void Press(const QString &keys)
+{
+    const QMap<QString, Qt::Key> named{{"r", Qt::Key_R},          {"f", Qt::Key_F},         {"c", Qt::Key_C},
+                                       {"enter", Qt::Key_Return}, {"space", Qt::Key_Space}, {"left", Qt::Key_Left},
+                                       {"right", Qt::Key_Right},  {"up", Qt::Key_Up},       {"down", Qt::Key_Down},
+                                       {"shift", Qt::Key_Shift}};
+    for (const QString &key : keys.split(' ')) {
+        if (named.contains(key))
+            Key(named.value(key));
+        else
+            Type(key);
+    }
+}
+
+// The last news a screen reader was told, as the notice that said it.
 QString Heard()
 {
-    QWidget *followed = GameForm->CursorShown() ? static_cast<QWidget *>(GameForm->Panel(GameForm->CursorSquare()))
-                                                : static_cast<QWidget *>(GameForm);
-    return QAccessible::queryAccessibleInterface(followed)->text(QAccessible::Description);
+    return GameForm->findChild<TAnnouncer *>()->LastSaid();
 }
 
 int FocusedSquare()
@@ -64,6 +80,10 @@ private slots:
     void claimWithKeysAsWithTheMouse_data();
     void claimWithKeysAsWithTheMouse();
     void aSecondDigitJoinsOnlySoonAfter();
+    void anotherKeyOrAClaimForgetsAWaitingDigit_data();
+    void anotherKeyOrAClaimForgetsAWaitingDigit();
+    void stateKeyShowsTheWholeState();
+    void squaresNameTheirOwnerInATooltip();
     void clickHidesNewGameKeeps();
     void squaresAreButtonsWithAClaimAction();
     void screenReaderFollowsTheCursorAndHearsTheGame();
@@ -92,7 +112,7 @@ void TestKeyboardPlay::cursorUnseenUntilAKeyMovesIt()
 
 void TestKeyboardPlay::claimWithKeysAsWithTheMouse_data()
 {
-    QTest::addColumn<QString>("keys"); // digits typed, then "enter" or "space"
+    QTest::addColumn<QString>("keys"); // as Press() reads them
     QTest::addColumn<QString>("owners");
     QTest::addColumn<QStringList>("messages");
 
@@ -115,18 +135,7 @@ void TestKeyboardPlay::claimWithKeysAsWithTheMouse()
     QFETCH(QString, keys);
     QFETCH(QString, owners);
     QFETCH(QStringList, messages);
-    for (const QString &key : keys.split(' ')) {
-        if (key == "r")
-            Key(Qt::Key_R);
-        else if (key == "enter")
-            Key(Qt::Key_Return);
-        else if (key == "space")
-            Key(Qt::Key_Space);
-        else {
-            QTest::qWait(int(TTypedSquare::JoinWithinMs) + 50); // a fresh number
-            Type(key);
-        }
-    }
+    Press(keys);
     QString expected(SquareCount, '0');
     if (!owners.isEmpty())
         expected[owners.section(':', 0, 0).toInt() - 1] = owners.section(':', 1).at(0);
@@ -194,26 +203,26 @@ void TestKeyboardPlay::squaresAreButtonsWithAClaimAction()
 void TestKeyboardPlay::screenReaderFollowsTheCursorAndHearsTheGame()
 {
     // The square under the cursor is the one in focus; a roll tells the
-    // three values and every change of turn whose turn it is, on the object
-    // the screen reader follows. (The events that carry them to it are
-    // checked through AT-SPI in the real-window test.)
+    // three values, a claim its square and owner, and every change of turn
+    // whose turn it is, through a notice whatever has the focus. (What Orca
+    // says of them is checked in the real-window test with Orca.)
     Key(Qt::Key_R);
-    QCOMPARE(Heard(), QString("Rolled 2, 5 and 1."));
+    QTRY_COMPARE(Heard(), QString("Rolled 2, 5 and 1."));
     QCOMPARE(FocusedSquare(), 0);
     Type("7");
     QCOMPARE(FocusedSquare(), 7);
     Key(Qt::Key_Left);
     QCOMPARE(FocusedSquare(), 8);
     Key(Qt::Key_Return);
-    QCOMPARE(Heard(), QString("Green to play."));
+    QTRY_COMPARE(Heard(), QString("Red claims square 8. Green to play."));
     QCOMPARE(QAccessible::queryAccessibleInterface(GameForm->Panel(8))->text(QAccessible::Name),
              QString("Square 8, Red"));
     Key(Qt::Key_F);
-    QCOMPARE(Heard(), QString("Blue to play."));
+    QTRY_COMPARE(Heard(), QString("Blue to play."));
     TGameFixture::ClickSquare(3); // the mouse puts the cursor away
     QCOMPARE(FocusedSquare(), 0);
     Key(Qt::Key_F);
-    QCOMPARE(Heard(), QString("Yellow to play."));
+    QTRY_COMPARE(Heard(), QString("Yellow to play."));
     // A challenge settled says whose turn it is still.
     Key(Qt::Key_F);
     Key(Qt::Key_R);
@@ -223,7 +232,66 @@ void TestKeyboardPlay::screenReaderFollowsTheCursorAndHearsTheGame()
     Game->Boxes.Answer({"&Yes"});
     QTest::mouseClick(DialogButton(GameChallengeForm, "OKBitBtn"), Qt::LeftButton);
     QCOMPARE(TGameFixture::Owners().at(8), QChar('3'));
-    QCOMPARE(Heard(), QString("Green to play."));
+    // Said once the board has the keyboard back.
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+    QTRY_COMPARE(Heard(), QString("Square 9 goes to Blue. Green to play."));
+    GameForm->findChild<QAction *>("NewGameMenuItem")->trigger();
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+    QTRY_COMPARE(Heard(), QString("New game: every square is free. Red to play."));
+}
+
+void TestKeyboardPlay::anotherKeyOrAClaimForgetsAWaitingDigit_data()
+{
+    QTest::addColumn<QString>("keys"); // as Press() reads them
+    QTest::addColumn<int>("square");
+
+    QTest::newRow("1 2 is 12") << "1 2" << 12;
+    QTest::newRow("a claim between") << "r 1 space 2" << 2;
+    QTest::newRow("an arrow between") << "1 left 2" << 2;
+    QTest::newRow("a button's key between") << "1 f 2" << 2;
+    QTest::newRow("Shift alone does not") << "1 shift 2" << 12;
+}
+
+void TestKeyboardPlay::anotherKeyOrAClaimForgetsAWaitingDigit()
+{
+    // A digit waits for a second one only until something else is done:
+    // after "1" and a claim of square 1, "2" is square 2, not 12.
+    QFETCH(QString, keys);
+    QFETCH(int, square);
+    Press(keys);
+    QCOMPARE(GameForm->CursorSquare(), square);
+}
+
+void TestKeyboardPlay::stateKeyShowsTheWholeState()
+{
+    // F2 says everything again, in a box a screen reader reads out and a
+    // player who cannot tell the colours apart can read: the dice, whose
+    // turn it is, each colour's squares and how many are free.
+    Press("r 7 enter f r 12 enter f r 30 enter r");
+    Game->Boxes.Answer({"Esc"});
+    Key(Qt::Key_F2);
+    QCOMPARE(Game->Boxes.Texts(), QStringList{QStringLiteral("The dice show 2, 5 and 1.\n"
+                                                             "Green to play, and has rolled.\n"
+                                                             "Red holds squares 7 and 30.\n"
+                                                             "Green holds no square.\n"
+                                                             "Blue holds square 12.\n"
+                                                             "Yellow holds no square.\n"
+                                                             "33 squares are free.")});
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+    QCOMPARE(GameForm->CursorSquare(), 30); // nothing else changed
+}
+
+void TestKeyboardPlay::squaresNameTheirOwnerInATooltip()
+{
+    // Resting the pointer on a square shows its owner in words.
+    Press("r 8 enter");
+    QHelpEvent help(QEvent::ToolTip, QPoint(8, 8), GameForm->Panel(8)->mapToGlobal(QPoint(8, 8)));
+    QApplication::sendEvent(GameForm->Panel(8), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Square 8, Red"));
+    QToolTip::hideText();
+    // A screen reader hears the name once: the tooltip is no description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(GameForm->Panel(8))->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(TestKeyboardPlay)

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "activation.h"
 #include "formfont.h"
 #include "pixelgrid.h"
 #include "placement.h"
 #include "x11window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -72,6 +74,17 @@ void TForm::showEvent(QShowEvent *event)
         CentreOnFirstShow(this);
     }
     QDialog::showEvent(event);
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // The keyboard goes back to the window the form stands over, however
+    // the form was closed; not every desktop gives it back by itself.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (Border != TBorder::Popup && !event->spontaneous() && owner && owner->isVisible()
+        && (isActiveWindow() || !QApplication::activeWindow()))
+        GiveKeyboardTo(owner);
 }
 
 void TForm::paintEvent(QPaintEvent *event)

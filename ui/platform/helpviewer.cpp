@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "helpviewer.h"
 
+#include "activation.h"
+#include "announcer.h"
 #include "placement.h"
 #include "uilanguage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -79,6 +81,7 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
     buttons->addStretch();
     layout->addLayout(buttons);
 
+    News = new TAnnouncer(this);
     Page = new THelpPage(this);
     Page->setOpenLinks(false);
     Page->setOpenExternalLinks(false);
@@ -214,6 +217,10 @@ void THelpViewer::ShowTopic(const QString &id, bool remember)
     Page->setHtml(topic->Html);
     //: Help window caption: %1 is "Tallyroll Help", %2 the topic's title.
     setWindowTitle(topic->Title.isEmpty() ? ViewerTitle() : tr("%1: %2").arg(ViewerTitle(), topic->Title));
+    // A screen reader says the caption of a window it comes to, but not a
+    // caption that changes while it is there.
+    if (isActiveWindow())
+        News->Say(windowTitle());
     UpdateButtons();
     ShowInFront(this);
     CentreOnFirstShow(this);
@@ -290,5 +297,17 @@ void THelpViewer::keyPressEvent(QKeyEvent *event)
         Page->setFocus();
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void THelpViewer::hideEvent(QHideEvent *event)
+{
+    const bool hadKeyboard = isActiveWindow() || !QApplication::activeWindow();
+    QWidget::hideEvent(event);
+    if (hadKeyboard && Owner && Owner->isVisible())
+        GiveKeyboardTo(Owner);
 }

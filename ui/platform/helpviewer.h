@@ -4,10 +4,12 @@
 
 #include "helpfile.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
+class TAnnouncer;
 class QTextBrowser;
 class QToolButton;
 class QUrl;
@@ -20,7 +22,8 @@ class QUrl;
 // folder; it loads nothing from the network and runs no script, and a link
 // to a web address opens in the desktop's browser only when clicked. When
 // the file or the topic cannot be shown it says so in its window, naming
-// what it looked for and where, and the request fails.
+// what it looked for and where, and the request fails. Escape closes it. A
+// screen reader is told the title of each topic it turns to.
 class THelpViewer : public QWidget {
     Q_OBJECT
 
@@ -31,6 +34,9 @@ public:
     // then share/tallyroll under the folder the program is installed in.
     static QStringList DefaultFolders();
     void SetFolders(const QStringList &folders) { Folders = folders; }
+    // The window that asked for help, which has the keyboard again when
+    // the help window closes.
+    void SetOwner(QWidget *owner) { Owner = owner; }
 
     // Each shows the topic in this window, brought to the front, and says
     // whether there was such a topic to show.
@@ -42,6 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     static QString ViewerTitle();
@@ -55,6 +62,8 @@ private:
     void UpdateButtons();
 
     QStringList Folders;
+    QPointer<QWidget> Owner;
+    TAnnouncer *News;
     QString FilePath;
     THelpFile Help;
     QString Current;

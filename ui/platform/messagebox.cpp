@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "messagebox.h"
 
+#include "activation.h"
 #include "drawnicon.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void Run(QMessageBox *box)
     const QPointer<QWidget> asking = QApplication::activeWindow();
     box->exec();
     if (asking && asking->isVisible())
-        asking->activateWindow();
+        GiveKeyboardTo(asking);
 }
 
 } // namespace

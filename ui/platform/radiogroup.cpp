@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "radiogroup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "pixelgrid.h"
@@ -14,6 +16,26 @@
 namespace {
 // Room between the frame and the items, and where the caption starts.
 constexpr int Margin = 8;
+
+// An item that an arrow key selects as it moves to it, as in the desktop's
+// own radio groups; Qt's moves only the focus while none is selected.
+class TRadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QRadioButton::keyPressEvent(event);
+        const int key = event->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+            return;
+        auto *reached = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        if (reached && reached != this && reached->parentWidget() == parentWidget() && !reached->isChecked())
+            reached->click();
+    }
+};
+
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))
@@ -38,7 +60,7 @@ void TRadioGroup::Clear()
 
 void TRadioGroup::AddItem(const QString &text)
 {
-    auto *item = new QRadioButton(text, this);
+    auto *item = new TRadioItem(text, this);
     item->setAccessibleName(text);
     Buttons->addButton(item, Count());
     Arrange();

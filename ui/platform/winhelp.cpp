@@ -10,10 +10,11 @@ namespace {
 
 QPointer<THelpViewer> Viewer;
 
-bool AskTheViewer(QWidget *, const QString &file, unsigned command, unsigned data)
+bool AskTheViewer(QWidget *owner, const QString &file, unsigned command, unsigned data)
 {
     if (!Viewer)
         Viewer = new THelpViewer;
+    Viewer->SetOwner(owner);
     switch (command) {
     case HELP_CONTENTS:
         return Viewer->ShowContents(file);

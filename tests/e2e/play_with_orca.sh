@@ -1,0 +1,146 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# A whole game by keyboard alone in the real program under Xvfb, with the
+# Orca screen reader running as a blind player runs it, and what Orca says
+# checked at each step: the news of each roll, claim, pass, challenge and
+# New Game, the dialogs' questions, the state asked for again, the help.
+# Orca speaks through no speech server here; what it would say comes from
+# its log.
+#
+#   play_with_orca.sh <tallyroll> <folder for the screenshots> [scale]
+set -euo pipefail
+
+program=$1
+shots=$2
+scale=${3:-1}
+mkdir -p "$shots"
+source "$(dirname "$0")/xdisplay.sh"
+source "$(dirname "$0")/a11ysession.sh"
+
+prefs="$work/orca"
+mkdir -p "$prefs"
+cp "$(dirname "$0")/orca-customizations.py" "$prefs/orca-customizations.py"
+log="$work/orca.log"
+: >"$log"
+orca --user-prefs "$prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+
+# What Orca said so far, one line of speech a line (a long utterance runs
+# over several, indented in the log).
+spoken() {
+    awk '/SPEECH OUTPUT: \047/ { sub(/.*SPEECH OUTPUT: \047/, ""); inside = 1 }
+         inside { sub(/^ +/, ""); if (match($0, /\047 ?\{/)) { print substr($0, 1, RSTART - 1); inside = 0 } else print }' "$log"
+}
+# Waits until Orca says a line matching `pattern` after the last one found,
+# and shows what it said when it does not.
+last=0
+says() { # pattern what
+    for _ in $(seq 300); do
+        local at
+        at=$(spoken | tail -n +"$((last + 1))" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
+        if [ -n "$at" ]; then
+            last=$((last + at))
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "--- Orca said, after the last step that passed:" >&2
+    spoken | tail -n +"$((last + 1))" >&2
+    fail "$2: Orca never said /$1/"
+}
+keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+
+says '^Screen reader on\.$' "Orca starting"
+QT_SCALE_FACTOR=$scale "$program" >"$work/tallyroll.log" 2>&1 &
+game=$!
+pids+=($game)
+main=$(window_named '^Tallyroll$')
+sleep 1 # the splash is up for a while; keys go to the board all the same
+xdotool windowactivate --sync "$main"
+says '^Tallyroll frame' "the board taking the keyboard"
+
+# Red rolls, types 7, moves Left to 8 and claims it with Enter.
+keys r
+says '^Rolled [1-6], [1-6] and [1-6]\.$' "Red's roll"
+keys 7
+says '^Square 7, free push button\.$' "the frame typed to 7"
+keys Left
+says '^Square 8, free push button\.$' "the frame moved to 8"
+keys Return
+says '^Red claims square 8\. Green to play\.$' "Red's claim"
+
+# Green challenges; the arrow chooses Blue; the challenge succeeds.
+keys c
+says 'Red choose 8; challenge it\?$' "the challenge window's question"
+keys alt+p
+says '^Green\.$' "the first challenger in the list"
+keys Down
+says '^Blue\.$' "the arrow moving to Blue"
+says '^selected radio button$' "the arrow choosing Blue"
+keys Return
+says '^Was the challenge successful\?$' "the question after OK"
+keys Return
+says '^Square 8 goes to Blue\. Green to play\.$' "a successful challenge"
+wait_until "the challenge window did not close" no_window_named '^Tallyroll: Challenge$'
+
+# Green challenges once more, names Blue, and it fails: Red takes 8 back
+# by typing it, Shift+Tab and Enter.
+keys c
+says 'Red choose 8; challenge it\?$' "the challenge window opened again"
+keys alt+p Down Return
+says '^Was the challenge successful\?$' "the question the second time"
+keys Escape
+says 'Red, select a number to take from Blue\.$' "the failed-challenge window's question"
+keys alt+r ctrl+a 8 shift+Tab Return
+says '^Square 8 goes to Red\. Green to play\.$' "Red's take"
+wait_until "the failed-challenge window did not close" no_window_named '^Game: Challenge Failed$'
+
+# Green rolls and types 2, then 5 a listener's pause later, and claims 25
+# with Space; Blue passes.
+keys r
+says '^Rolled [1-6], [1-6] and [1-6]\.$' "Green's roll"
+keys 2
+says '^Square 2, free push button\.$' "the frame typed to 2"
+sleep 1.2
+keys 5
+says '^Square 25, free push button\.$' "the second digit joined after a pause"
+keys space
+says '^Green claims square 25\. Blue to play\.$' "Green's claim by Space"
+keys f
+says '^Yellow to play\.$' "Blue's pass"
+
+# Yellow asks for the state again.
+keys F2
+says '^The dice show [1-6], [1-6] and [1-6]\.$' "the state: the dice"
+says '^Yellow to play\.$' "the state: whose turn"
+says '^Red holds square 8\.$' "the state: Red's squares"
+says '^Green holds square 25\.$' "the state: Green's squares"
+says '^Blue holds no square\.$' "the state: Blue's squares"
+says '^Yellow holds no square\.$' "the state: Yellow's squares"
+says '^34 squares are free\.$' "the state: the free squares"
+keys Escape
+says '^Tallyroll frame' "the board back after the state"
+
+# New Game; the board keeps the keyboard, and F1 opens the help at once.
+keys alt+n
+says '^New game: every square is free\. Red to play\.$' "New Game"
+keys F1
+says '^Tallyroll Help: Rules of the game' "the help opened by F1 after New Game"
+import -window root "$shots/orca-help-x$scale.png"
+keys Escape
+wait_until "Escape did not close the help" no_window_named '^Tallyroll Help'
+says '^Tallyroll frame' "the board back after the help"
+
+# Nothing old was said again: each roll once, and no news twice running.
+rolls=$(spoken | grep -c '^Rolled ') || true
+[ "$rolls" -eq 2 ] || fail "Orca said a roll $rolls times in a game of two rolls"
+
+keys alt+x
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "Exit ended the program with exit code $status"
+cp "$log" "$shots/orca-x$scale.log"
+echo "PASS: a whole game by keyboard, with Orca saying each step, at scale $scale"

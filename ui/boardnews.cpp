@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "boardnews.h"
+
+#include "challenge.h"
+#include "platform/uilanguage.h"
+#include "ruletexts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+// Lists are joined as the language the game speaks joins them.
+QLocale ListLocale()
+{
+    return QLocale(UiLanguage().isEmpty() ? QStringLiteral("en") : UiLanguage());
+}
+
+QString Holdings(const TGameState &state, TPlayer player)
+{
+    const std::vector<int> squares = SquaresOwnedBy(state, player);
+    if (squares.empty()) {
+        //: Said when the state is asked for: %1 is a player's name ("Red").
+        return QCoreApplication::translate("BoardNews", "%1 holds no square.").arg(PlayerName(player));
+    }
+    QStringList numbers;
+    for (int square : squares)
+        numbers << QString::number(square);
+    if (squares.size() == 1) {
+        //: Said when the state is asked for: %1 is a player's name ("Red"),
+        //: %2 the number of the one square they hold.
+        return QCoreApplication::translate("BoardNews", "%1 holds square %2.").arg(PlayerName(player), numbers.front());
+    }
+    //: Said when the state is asked for: %1 is a player's name ("Red"), %2
+    //: the numbers of the squares they hold, listed in the language's own
+    //: way ("4, 8 and 12").
+    return QCoreApplication::translate("BoardNews", "%1 holds squares %2.")
+        .arg(PlayerName(player), ListLocale().createSeparatedList(numbers));
+}
+
+} // namespace
+
+QString RolledNews(int left, int middle, int right)
+{
+    //: Spoken after a roll: the left, middle and right die's values.
+    return QCoreApplication::translate("BoardNews", "Rolled %1, %2 and %3.").arg(left).arg(middle).arg(right);
+}
+
+QString TurnNews(TPlayer current)
+{
+    //: Spoken when the turn passes or a challenge is settled: %1 is the name
+    //: of the player to move ("Green").
+    return QCoreApplication::translate("BoardNews", "%1 to play.").arg(PlayerName(current));
+}
+
+QString ClaimedNews(TPlayer claimer, int square)
+{
+    //: Spoken when a square is claimed: %1 is the claimer's name ("Red"),
+    //: %2 the square's number.
+    return QCoreApplication::translate("BoardNews", "%1 claims square %2.").arg(PlayerName(claimer)).arg(square);
+}
+
+QString ChangedHandsNews(int square, TPlayer owner)
+{
+    //: Spoken when a settled challenge gives a square to another player:
+    //: %1 is the square's number, %2 the new owner's name ("Blue").
+    return QCoreApplication::translate("BoardNews", "Square %1 goes to %2.").arg(square).arg(PlayerName(owner));
+}
+
+QString NewGameNews()
+{
+    //: Spoken when New Game has cleared the board.
+    return QCoreApplication::translate("BoardNews", "New game: every square is free.");
+}
+
+QString StateReport(const TGameState &state, const std::array<int, 3> &dice)
+{
+    QStringList lines;
+    //: The first line of the state report: the left, middle and right die's values.
+    lines << QCoreApplication::translate("BoardNews", "The dice show %1, %2 and %3.")
+                 .arg(dice[0])
+                 .arg(dice[1])
+                 .arg(dice[2]);
+    if (state.Rolled) {
+        //: The state report's second line once the player to move has
+        //: rolled: %1 is their name ("Green").
+        lines << QCoreApplication::translate("BoardNews", "%1 to play, and has rolled.").arg(PlayerName(state.CurrentPlayer));
+    } else {
+        lines << TurnNews(state.CurrentPlayer);
+    }
+    for (int p = 0; p < PlayerCount; ++p)
+        lines << Holdings(state, static_cast<TPlayer>(p));
+    int free = 0;
+    for (int n = 1; n <= SquareCount; ++n)
+        free += state.Owners[n] == FreeSquare ? 1 : 0;
+    if (free == 0) {
+        //: The state report's last line when every square is held.
+        lines << QCoreApplication::translate("BoardNews", "No square is free.");
+    } else if (free == 1) {
+        //: The state report's last line when one square is left.
+        lines << QCoreApplication::translate("BoardNews", "One square is free.");
+    } else {
+        //: The state report's last line: %1 is how many squares nobody holds (2 to 36).
+        lines << QCoreApplication::translate("BoardNews", "%1 squares are free.").arg(free);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#include "announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class TNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("TAnnouncer"))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1String("TNotice"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(AnnouncerFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    for (QWidget *part : {static_cast<QWidget *>(this), Notice = new TNotice(this)}) {
+        part->setFocusPolicy(Qt::NoFocus);
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        part->setGeometry(0, 0, 0, 0);
+    }
+    Notice->hide();
+}
+
+void TAnnouncer::hideEvent(QHideEvent *event)
+{
+    // Hidden by its own hand, the notice stays hidden when the window is
+    // shown again, instead of saying its old sentence once more.
+    Notice->hide();
+    QWidget::hideEvent(event);
+}
+
+void TAnnouncer::Say(const QString &sentence)
+{
+    Notice->hide();
+    Notice->setAccessibleName(sentence);
+    Notice->show();
+}
+
+QString TAnnouncer::LastSaid() const
+{
+    return Notice->accessibleName();
+}
+
+#include "announcer.moc"
