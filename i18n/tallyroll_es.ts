@@ -216,7 +216,8 @@ Uso: %2 [--help] [--version]
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
-        <translation>%1 ha tomado la casilla %2. ¿Lo desafías?</translation>
+        <translation>%1 ha tomado la casilla %2.
+¿Lo desafías?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
