@@ -239,7 +239,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Choose a &amp;number to take</source>
         <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
-        <translation>&amp;Feld zum Nehmen wählen</translation>
+        <translation>&amp;Feld auswählen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
