@@ -46,6 +46,21 @@ const char *const QtOptionsWithValue[] = {"platform",
                                           "cmap"};
 const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The lines --help-all adds: Qt's own options, which the game passes on.
+QString QtOptionsHelp()
+{
+    //: "tallyroll --help-all": the heading above the options that Qt itself reads; they are listed after it.
+    QString text =
+        QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Options that Qt reads:") + QLatin1Char('\n');
+    //: "tallyroll --help-all": stands for the value an option takes, as in "-style <value>".
+    const QString value = QCoreApplication::translate("CommandLine", "value");
+    for (const char *name : QtOptionsWithValue)
+        text += QStringLiteral("  -%1 <%2>\n").arg(QString::fromLatin1(name), value);
+    for (const char *name : QtFlags)
+        text += QStringLiteral("  -%1\n").arg(QString::fromLatin1(name));
+    return text;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(int argc, char *argv[])
@@ -62,8 +77,19 @@ TCommandLine ReadCommandLine(int argc, char *argv[])
     //: The first line of "tallyroll --help".
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine", "Tallyroll, a dice game for four players who share one computer."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Our own help and version options rather than Qt's: Qt's catalogues lack
+    // some of their descriptions, which would show in English.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  //: "tallyroll --help": what -h and --help do.
+                                  QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
+    const QCommandLineOption helpAll(
+        QStringLiteral("help-all"),
+        //: "tallyroll --help": what --help-all does.
+        QCoreApplication::translate("CommandLine", "Displays help including Qt specific options."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     //: "tallyroll --help": what -v and --version do.
+                                     QCoreApplication::translate("CommandLine", "Displays version information."));
+    parser.addOptions({help, helpAll, version});
     for (const char *name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setValueName(QStringLiteral("value"));
@@ -82,12 +108,16 @@ TCommandLine ReadCommandLine(int argc, char *argv[])
         std::fputs(qPrintable(usage), stderr);
         return TCommandLine::Misused;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (parser.isSet(version)) {
         std::printf("tallyroll %s\n", TALLYROLL_VERSION);
         return TCommandLine::Done;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return TCommandLine::Done;
+    }
+    if (parser.isSet(helpAll)) {
+        std::fputs(qPrintable(parser.helpText() + QtOptionsHelp()), stdout);
         return TCommandLine::Done;
     }
     const QString noDisplay =

@@ -20,22 +20,47 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when there is no X display to show the game on.</extracomment>
-        <translation>tallyroll: Die Anzeige lässt sich nicht öffnen (DISPLAY ist nicht gesetzt). Starte das Spiel in einer Desktop-Sitzung oder setze DISPLAY auf eine laufende X-Anzeige (tallyroll --help geht auch ohne).</translation>
+        <translation>tallyroll: Die Anzeige kann nicht geöffnet werden (DISPLAY ist nicht gesetzt). Starte das Spiel in einer Desktop-Sitzung oder setze DISPLAY auf eine laufende X-Anzeige (tallyroll --help funktioniert auch ohne Anzeige).</translation>
     </message>
     <message>
         <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
-        <translation>tallyroll: Die Anzeige %1 lässt sich nicht öffnen. Starte das Spiel in einer Desktop-Sitzung oder setze DISPLAY auf eine laufende X-Anzeige (tallyroll --help geht auch ohne).</translation>
+        <translation>tallyroll: Die Anzeige %1 kann nicht geöffnet werden. Starte das Spiel in einer Desktop-Sitzung oder setze DISPLAY auf eine laufende X-Anzeige (tallyroll --help funktioniert auch ohne Anzeige).</translation>
     </message>
     <message>
         <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
         <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
-        <translation>tallyroll: Qts Plattform %1 ist nicht installiert (Debian-Paket qt6-wayland). Installiere sie oder nimm die X-Anzeige mit QT_QPA_PLATFORM=xcb (tallyroll --help geht auch ohne).</translation>
+        <translation>tallyroll: Die Qt-Plattform %1 ist nicht installiert (Debian-Paket qt6-wayland). Installiere sie oder verwende die X-Anzeige mit QT_QPA_PLATFORM=xcb (tallyroll --help funktioniert auch ohne Anzeige).</translation>
     </message>
     <message>
         <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
         <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
-        <translation>tallyroll: Die Wayland-Anzeige %1 antwortet nicht. Starte das Spiel in einer Desktop-Sitzung oder setze WAYLAND_DISPLAY auf eine laufende (tallyroll --help geht auch ohne).</translation>
+        <translation>tallyroll: Die Wayland-Anzeige %1 antwortet nicht. Starte das Spiel in einer Desktop-Sitzung oder setze WAYLAND_DISPLAY auf eine laufende Wayland-Anzeige (tallyroll --help funktioniert auch ohne Anzeige).</translation>
+    </message>
+    <message>
+        <source>Options that Qt reads:</source>
+        <extracomment>&quot;tallyroll --help-all&quot;: the heading above the options that Qt itself reads; they are listed after it.</extracomment>
+        <translation>Optionen, die Qt auswertet:</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>&quot;tallyroll --help-all&quot;: stands for the value an option takes, as in &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what -h and --help do.</extracomment>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what --help-all does.</extracomment>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
+        <translation>Zeigt Versionsinformation an.</translation>
     </message>
 </context>
 <context>
@@ -116,12 +141,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Pick Panel or Finished</source>
         <extracomment>Prompt beside the current player&apos;s name after the roll: click a square (&quot;panel&quot;) or press Finished. About 230 pixels of room.</extracomment>
-        <translation>Feld wählen oder Fertig</translation>
+        <translation>Feld wählen oder passen</translation>
     </message>
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Würfeln, Fertig oder Einspruch</translation>
+        <translation>Würfeln, Passen oder Einspruch</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
@@ -136,7 +161,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
         <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>Einspruch geht erst, wenn ein Spieler auf „Würfeln“ gedrückt und ein Feld gewählt hat.</translation>
+        <translation>Einspruch ist erst möglich, wenn jemand auf „Würfeln“ gedrückt und ein Feld gewählt hat.</translation>
     </message>
 </context>
 <context>
@@ -155,7 +180,7 @@ Aufruf: %2 [--help] [--version]
         <source>A dice game for four players at one table.
 © 2026 The Tallyroll developers</source>
         <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
-        <translation>Ein Würfelspiel für vier an einem Tisch.
+        <translation>Ein Würfelspiel für vier Spieler an einem Tisch.
 © 2026 Die Tallyroll-Entwickler</translation>
     </message>
 </context>
@@ -181,7 +206,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
-        <translation>&amp;Abbruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source> &amp;Player Challenging </source>
@@ -191,12 +216,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
-        <translation>%1 wählt %2. Einspruch?</translation>
+        <translation>%1 hat Feld %2 gewählt. Einspruch?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
         <extracomment>Message box: OK pressed in the challenge window with no challenger chosen.</extracomment>
-        <translation>Es ist nicht gewählt, wer Einspruch erhebt.</translation>
+        <translation>Wähle zuerst, wer Einspruch erhebt.</translation>
     </message>
     <message>
         <source>Was the challenge successful?</source>
@@ -209,12 +234,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Einspruch abgelehnt</translation>
+        <translation>Einspruch gescheitert</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
         <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
-        <translation>&amp;Zahl wählen</translation>
+        <translation>&amp;Feld auswählen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -223,7 +248,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Dialog button, 89 pixels wide with its glyph.</extracomment>
-        <translation>&amp;Abbruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Red</source>
@@ -253,7 +278,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Please select a number in the drop down list.</source>
         <extracomment>Message box: OK pressed in the failed-challenge window before the number was checked, or with a number the challenger does not own.</extracomment>
-        <translation>Bitte wähle eine Zahl aus der Liste.</translation>
+        <translation>Bitte wähle ein Feld aus der Auswahlliste.</translation>
     </message>
 </context>
 <context>
@@ -286,7 +311,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>&amp;Finished</source>
         <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
-        <translation>&amp;Fertig</translation>
+        <translation>&amp;Passen</translation>
     </message>
     <message>
         <source>&amp;Challenge</source>
@@ -326,7 +351,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>&amp;Ordering</source>
         <extracomment>Help menu item: how to get, build and install the game.</extracomment>
-        <translation>&amp;Bezugsquellen</translation>
+        <translation>&amp;Tallyroll beziehen</translation>
     </message>
     <message>
         <source>Left die</source>
@@ -486,7 +511,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 is a link to %2, which does not exist.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
-        <translation>Die Hilfedatei %1 ist ein Verweis auf %2, das es nicht gibt.</translation>
+        <translation>Die Hilfedatei %1 ist ein Verweis auf %2; dieses Ziel gibt es nicht.</translation>
     </message>
     <message>
         <source>The help file %1 is a folder, not a file.</source>
@@ -519,12 +544,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Claim</source>
         <extracomment>A square&apos;s one action, as a screen reader offers it: claim the square.</extracomment>
-        <translation>Nehmen</translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Claims the square, as a click on it does.</source>
         <extracomment>What the Claim action of a square does, for a screen reader.</extracomment>
-        <translation>Nimmt das Feld, wie ein Klick darauf.</translation>
+        <translation>Wählt das Feld, wie ein Klick darauf.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>Tallyroll, a dice game for four players who share one computer.</source>
         <extracomment>The first line of &quot;tallyroll --help&quot;.</extracomment>
-        <translation>Tallyroll, un juego de dados para cuatro jugadores en un mismo ordenador.</translation>
+        <translation>Tallyroll, un juego de dados para cuatro jugadores que comparten pantalla y ratón.</translation>
     </message>
     <message>
         <source>%1
@@ -20,22 +20,47 @@ Uso: %2 [--help] [--version]
     <message>
         <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when there is no X display to show the game on.</extracomment>
-        <translation>tallyroll: no se puede abrir la pantalla (DISPLAY no está definida); inicia el juego desde una sesión de escritorio o define DISPLAY con una pantalla X en marcha (tallyroll --help funciona sin ella).</translation>
+        <translation>tallyroll: no se puede abrir la pantalla (DISPLAY no está definida); inicia el juego desde una sesión de escritorio o haz que DISPLAY apunte a una pantalla X activa (tallyroll --help funciona sin pantalla).</translation>
     </message>
     <message>
         <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
-        <translation>tallyroll: no se puede abrir la pantalla %1; inicia el juego desde una sesión de escritorio o define DISPLAY con una pantalla X en marcha (tallyroll --help funciona sin ella).</translation>
+        <translation>tallyroll: no se puede abrir la pantalla %1; inicia el juego desde una sesión de escritorio o haz que DISPLAY apunte a una pantalla X activa (tallyroll --help funciona sin pantalla).</translation>
     </message>
     <message>
         <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
         <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
-        <translation>tallyroll: la plataforma %1 de Qt no está instalada (paquete de Debian qt6-wayland); instálala o usa la pantalla X con QT_QPA_PLATFORM=xcb (tallyroll --help funciona sin ella).</translation>
+        <translation>tallyroll: la plataforma %1 de Qt no está instalada (paquete de Debian qt6-wayland); instálala o usa la pantalla X con QT_QPA_PLATFORM=xcb (tallyroll --help funciona sin pantalla).</translation>
     </message>
     <message>
         <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
         <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
-        <translation>tallyroll: la pantalla Wayland %1 no responde; inicia el juego desde una sesión de escritorio o define WAYLAND_DISPLAY con una en marcha (tallyroll --help funciona sin ella).</translation>
+        <translation>tallyroll: la pantalla Wayland %1 no responde; inicia el juego desde una sesión de escritorio o haz que WAYLAND_DISPLAY apunte a una pantalla Wayland activa (tallyroll --help funciona sin pantalla).</translation>
+    </message>
+    <message>
+        <source>Options that Qt reads:</source>
+        <extracomment>&quot;tallyroll --help-all&quot;: the heading above the options that Qt itself reads; they are listed after it.</extracomment>
+        <translation>Opciones que lee Qt:</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>&quot;tallyroll --help-all&quot;: stands for the value an option takes, as in &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what -h and --help do.</extracomment>
+        <translation>Muestra la ayuda de las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what --help-all does.</extracomment>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
+        <translation>Muestra la información de versión.</translation>
     </message>
 </context>
 <context>
@@ -48,7 +73,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>&amp;OK</source>
         <extracomment>A message box&apos;s only button.</extracomment>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -111,17 +136,17 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Roll Dice</source>
         <extracomment>Prompt beside the first player&apos;s name at the start of a game. The board leaves it about 230 pixels.</extracomment>
-        <translation>Tira los dados</translation>
+        <translation>Tirar los dados</translation>
     </message>
     <message>
         <source>Pick Panel or Finished</source>
         <extracomment>Prompt beside the current player&apos;s name after the roll: click a square (&quot;panel&quot;) or press Finished. About 230 pixels of room.</extracomment>
-        <translation>Elige casilla o Listo</translation>
+        <translation>Elegir una casilla o pasar</translation>
     </message>
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Tirar, Listo o Desafiar</translation>
+        <translation>Tirar, Pasar o Desafiar</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
@@ -136,7 +161,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
         <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>No se puede desafiar hasta que un jugador pulse «Tirar» y elija una casilla.</translation>
+        <translation>No se puede desafiar hasta que un jugador pulse «Tirar» y tome una casilla.</translation>
     </message>
 </context>
 <context>
@@ -155,7 +180,7 @@ Uso: %2 [--help] [--version]
         <source>A dice game for four players at one table.
 © 2026 The Tallyroll developers</source>
         <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
-        <translation>Un juego de dados para cuatro en una mesa.
+        <translation>Un juego de dados para cuatro jugadores en torno a una mesa.
 © 2026 Los desarrolladores de Tallyroll</translation>
     </message>
 </context>
@@ -176,7 +201,7 @@ Uso: %2 [--help] [--version]
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -186,22 +211,23 @@ Uso: %2 [--help] [--version]
     <message>
         <source> &amp;Player Challenging </source>
         <extracomment>Caption of the group of player names, in its frame&apos;s top edge (207 pixels); keep a space at both ends. Its accelerator must differ from OK&apos;s and Cancel&apos;s.</extracomment>
-        <translation> &amp;Jugador que desafía </translation>
+        <translation> Jugador que &amp;desafía </translation>
     </message>
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
-        <translation>%1 elige %2; ¿lo desafías?</translation>
+        <translation>%1 ha tomado la casilla %2.
+¿Lo desafías?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
         <extracomment>Message box: OK pressed in the challenge window with no challenger chosen.</extracomment>
-        <translation>No se ha elegido quién desafía.</translation>
+        <translation>Elige primero quién desafía.</translation>
     </message>
     <message>
         <source>Was the challenge successful?</source>
         <extracomment>Yes/No question after the players have settled a challenge at the table.</extracomment>
-        <translation>¿Ha tenido éxito el desafío?</translation>
+        <translation>¿Tuvo éxito el desafío?</translation>
     </message>
 </context>
 <context>
@@ -209,16 +235,16 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Partida: desafío fallido</translation>
+        <translation>Tallyroll: desafío fallido</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
         <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
-        <translation>Elige un &amp;número</translation>
+        <translation>Elige una casilla para &amp;tomar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -238,12 +264,12 @@ Uso: %2 [--help] [--version]
     <message>
         <source>&amp;Blue</source>
         <extracomment>As &quot;&amp;Red&quot;, for Blue.</extracomment>
-        <translation>&amp;Azul</translation>
+        <translation>A&amp;zul</translation>
     </message>
     <message>
         <source>&amp;Yellow</source>
         <extracomment>As &quot;&amp;Red&quot;, for Yellow.</extracomment>
-        <translation>&amp;Amarillo</translation>
+        <translation>A&amp;marillo</translation>
     </message>
     <message>
         <source>%1, select a number to take from %2.</source>
@@ -253,7 +279,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Please select a number in the drop down list.</source>
         <extracomment>Message box: OK pressed in the failed-challenge window before the number was checked, or with a number the challenger does not own.</extracomment>
-        <translation>Elige un número de la lista.</translation>
+        <translation>Elige una casilla de la lista desplegable.</translation>
     </message>
 </context>
 <context>
@@ -286,7 +312,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>&amp;Finished</source>
         <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
-        <translation>&amp;Listo</translation>
+        <translation>&amp;Pasar</translation>
     </message>
     <message>
         <source>&amp;Challenge</source>
@@ -404,7 +430,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>The help file %1 nests elements more than %2 deep on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep elements may nest, %3 a line number.</extracomment>
-        <translation>El archivo de ayuda %1 anida en la línea %3 elementos a más de %2 niveles.</translation>
+        <translation>El archivo de ayuda %1 anida elementos a más de %2 niveles de profundidad en la línea %3.</translation>
     </message>
     <message>
         <source>The help file %1 has a word of more than %2 letters on line %3.</source>
@@ -519,12 +545,12 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Claim</source>
         <extracomment>A square&apos;s one action, as a screen reader offers it: claim the square.</extracomment>
-        <translation>Coger</translation>
+        <translation>Tomar</translation>
     </message>
     <message>
         <source>Claims the square, as a click on it does.</source>
         <extracomment>What the Claim action of a square does, for a screen reader.</extracomment>
-        <translation>Coge la casilla, como un clic en ella.</translation>
+        <translation>Toma la casilla, igual que un clic en ella.</translation>
     </message>
 </context>
 </TS>

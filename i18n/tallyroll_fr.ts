@@ -14,28 +14,53 @@ Usage: %2 [--help] [--version]
 </source>
         <extracomment>On stderr after an unknown option: %1 says what was wrong, %2 is the program&apos;s name.</extracomment>
         <translation>%1
-Usage&#xa0;: %2 [--help] [--version]
+Utilisation : %2 [--help] [--version]
 </translation>
     </message>
     <message>
         <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when there is no X display to show the game on.</extracomment>
-        <translation>tallyroll : impossible d’ouvrir l’affichage (DISPLAY n’est pas défini) ; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un affichage X en marche (tallyroll --help marche sans).</translation>
+        <translation>tallyroll : impossible d’ouvrir l’affichage (DISPLAY n’est pas défini) ; lancez le jeu depuis une session de bureau ou faites pointer DISPLAY vers un affichage X actif (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
-        <translation>tallyroll : impossible d’ouvrir l’affichage %1 ; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un affichage X en marche (tallyroll --help marche sans).</translation>
+        <translation>tallyroll : impossible d’ouvrir l’affichage %1 ; lancez le jeu depuis une session de bureau ou faites pointer DISPLAY vers un affichage X actif (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
         <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
-        <translation>tallyroll : la plateforme %1 de Qt n’est pas installée (paquet Debian qt6-wayland) ; installez-la, ou utilisez l’affichage X avec QT_QPA_PLATFORM=xcb (tallyroll --help marche sans).</translation>
+        <translation>tallyroll : la plateforme Qt %1 n’est pas installée (paquet Debian qt6-wayland) ; installez-la ou utilisez l’affichage X avec QT_QPA_PLATFORM=xcb (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
         <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
-        <translation>tallyroll : l’affichage Wayland %1 ne répond pas ; lancez le jeu depuis une session de bureau, ou donnez à WAYLAND_DISPLAY un affichage en marche (tallyroll --help marche sans).</translation>
+        <translation>tallyroll : l’affichage Wayland %1 ne répond pas ; lancez le jeu depuis une session de bureau ou faites pointer WAYLAND_DISPLAY vers un affichage Wayland actif (tallyroll --help fonctionne sans affichage).</translation>
+    </message>
+    <message>
+        <source>Options that Qt reads:</source>
+        <extracomment>&quot;tallyroll --help-all&quot;: the heading above the options that Qt itself reads; they are listed after it.</extracomment>
+        <translation>Options lues par Qt :</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>&quot;tallyroll --help-all&quot;: stands for the value an option takes, as in &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what -h and --help do.</extracomment>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what --help-all does.</extracomment>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
+        <translation>Afficher les informations de version.</translation>
     </message>
 </context>
 <context>
@@ -63,7 +88,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>Application Error</source>
         <extracomment>Caption of the box that reports a failure while the game starts.</extracomment>
-        <translation>Erreur de l&apos;application</translation>
+        <translation>Erreur de l’application</translation>
     </message>
 </context>
 <context>
@@ -91,22 +116,22 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>Already taken by red.</source>
         <extracomment>Message box: a square clicked that Red owns already.</extracomment>
-        <translation>Cette case est déjà à Rouge.</translation>
+        <translation>Cette case appartient déjà à Rouge.</translation>
     </message>
     <message>
         <source>Already taken by green.</source>
         <extracomment>Message box: a square clicked that Green owns already.</extracomment>
-        <translation>Cette case est déjà à Vert.</translation>
+        <translation>Cette case appartient déjà à Vert.</translation>
     </message>
     <message>
         <source>Already taken by blue.</source>
         <extracomment>Message box: a square clicked that Blue owns already.</extracomment>
-        <translation>Cette case est déjà à Bleu.</translation>
+        <translation>Cette case appartient déjà à Bleu.</translation>
     </message>
     <message>
         <source>Already taken by yellow.</source>
         <extracomment>Message box: a square clicked that Yellow owns already.</extracomment>
-        <translation>Cette case est déjà à Jaune.</translation>
+        <translation>Cette case appartient déjà à Jaune.</translation>
     </message>
     <message>
         <source>Roll Dice</source>
@@ -116,12 +141,12 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>Pick Panel or Finished</source>
         <extracomment>Prompt beside the current player&apos;s name after the roll: click a square (&quot;panel&quot;) or press Finished. About 230 pixels of room.</extracomment>
-        <translation>Choisir une case ou Fini</translation>
+        <translation>Choisir une case ou passer</translation>
     </message>
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Lancer, Fini ou Contester</translation>
+        <translation>Lancer, Passer ou Contester</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
@@ -136,7 +161,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
         <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>On ne peut contester qu’après qu’un joueur a appuyé sur «&#xa0;Lancer&#xa0;» et choisi une case.</translation>
+        <translation>Pour contester, il faut d’abord qu’un joueur appuie sur «&#xa0;Lancer&#xa0;» et prenne une case.</translation>
     </message>
 </context>
 <context>
@@ -155,7 +180,7 @@ Usage&#xa0;: %2 [--help] [--version]
         <source>A dice game for four players at one table.
 © 2026 The Tallyroll developers</source>
         <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
-        <translation>Un jeu de dés pour quatre à une même table.
+        <translation>Un jeu de dés pour quatre joueurs autour d’une table.
 © 2026 Les développeurs de Tallyroll</translation>
     </message>
 </context>
@@ -186,17 +211,17 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source> &amp;Player Challenging </source>
         <extracomment>Caption of the group of player names, in its frame&apos;s top edge (207 pixels); keep a space at both ends. Its accelerator must differ from OK&apos;s and Cancel&apos;s.</extracomment>
-        <translation> &amp;Joueur qui conteste </translation>
+        <translation> Joueur qui &amp;conteste </translation>
     </message>
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
-        <translation>%1 choisit %2&#xa0;; contester&#xa0;?</translation>
+        <translation>%1 a pris la case %2. Contester&#xa0;?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
         <extracomment>Message box: OK pressed in the challenge window with no challenger chosen.</extracomment>
-        <translation>Le joueur qui conteste n’est pas choisi.</translation>
+        <translation>Choisissez d’abord le joueur qui conteste.</translation>
     </message>
     <message>
         <source>Was the challenge successful?</source>
@@ -209,12 +234,12 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Contestation rejetée</translation>
+        <translation>Contestation ratée</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
         <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
-        <translation>Choisir un &amp;numéro</translation>
+        <translation>Choisir une &amp;case à prendre</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -243,7 +268,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>&amp;Yellow</source>
         <extracomment>As &quot;&amp;Red&quot;, for Yellow.</extracomment>
-        <translation>&amp;Jaune</translation>
+        <translation>Ja&amp;une</translation>
     </message>
     <message>
         <source>%1, select a number to take from %2.</source>
@@ -253,7 +278,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>Please select a number in the drop down list.</source>
         <extracomment>Message box: OK pressed in the failed-challenge window before the number was checked, or with a number the challenger does not own.</extracomment>
-        <translation>Veuillez choisir un numéro dans la liste.</translation>
+        <translation>Veuillez choisir une case dans la liste déroulante.</translation>
     </message>
 </context>
 <context>
@@ -286,7 +311,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>&amp;Finished</source>
         <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
-        <translation>&amp;Fini</translation>
+        <translation>&amp;Passer</translation>
     </message>
     <message>
         <source>&amp;Challenge</source>
@@ -351,7 +376,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>Rolled %1, %2 and %3.</source>
         <extracomment>Spoken by a screen reader after a roll: the left, middle and right die&apos;s values.</extracomment>
-        <translation>Lancer&#xa0;: %1, %2 et %3.</translation>
+        <translation>Résultat du lancer&#xa0;: %1, %2 et %3.</translation>
     </message>
     <message>
         <source>%1 to play.</source>
@@ -447,7 +472,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>F&amp;ind</source>
         <extracomment>Help window button: opens the search bar.</extracomment>
-        <translation>&amp;Chercher</translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>Fin&amp;d:</source>
@@ -462,7 +487,7 @@ Usage&#xa0;: %2 [--help] [--version]
     <message>
         <source>&amp;Previous</source>
         <extracomment>Help window: find the match before.</extracomment>
-        <translation>Occurrence p&amp;récédente</translation>
+        <translation>Occurrence pré&amp;cédente</translation>
     </message>
     <message>
         <source>The help file %1 has no topic number %2.</source>

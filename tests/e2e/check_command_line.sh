@@ -31,6 +31,24 @@ run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help
 [ "$status" -eq 0 ] || fail "--help without a display: status $status"
 grep -q -- '--version' "$out/stdout" || fail "--help printed: $(cat "$out/stdout")"
 
+# --help in the desktop's language: the first of its languages that we
+# have, English where that comes first; Qt's own words (the usage line and
+# the headings) in the same language, and no line left in English.
+help_in() { # LANGUAGE usage-line description-of-help
+    run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$1" LC_ALL= LANG=C.UTF-8 "$program" "${4:---help}"
+    [ "$status" -eq 0 ] || fail "--help with LANGUAGE=$1: status $status"
+    grep -q "^$2" "$out/stdout" || fail "--help with LANGUAGE=$1 has no line '$2': $(cat "$out/stdout")"
+    grep -qF -- "--help     $3" "$out/stdout" || fail "--help with LANGUAGE=$1 does not say '$3': $(cat "$out/stdout")"
+    if [ "$1" != en:de ] && grep -q 'Displays\|Options:\|Usage:' "$out/stdout"; then
+        fail "--help with LANGUAGE=$1 is partly English: $(cat "$out/stdout")"
+    fi
+}
+help_in fr:de 'Utilisation : ' 'Afficher l’aide sur les options de la ligne de commande.'
+help_in en:de 'Usage: ' 'Displays help on commandline options.'
+help_in de_AT 'Aufruf: ' 'Zeigt Hilfe zu den Kommandozeilenoptionen an.'
+help_in es 'Opciones que lee Qt:' 'Muestra la ayuda de las opciones de la línea de comandos.' --help-all
+grep -q -- '^  -platform <valor>$' "$out/stdout" || fail "--help-all lists no Qt option: $(cat "$out/stdout")"
+
 # No usable display: one line saying why, and status 1. For the Wayland
 # rows a plugin folder holds a stand-in for Qt's Wayland plugin (it is
 # never loaded: the program stops before Qt would).
@@ -66,6 +84,9 @@ grep -q 'DISPLAY' "$out/stderr" && ! grep -q 'start the game' "$out/stderr" ||
 run -u DISPLAY "$program" --no-such-option
 [ "$status" -eq 2 ] || fail "an unknown option: status $status, not 2"
 grep -q '^Usage: tallyroll' "$out/stderr" || fail "an unknown option: no usage line: $(cat "$out/stderr")"
+run -u DISPLAY LANGUAGE=fr "$program" --no-such-option
+[ "$status" -eq 2 ] || fail "an unknown option, in French: status $status, not 2"
+grep -q '^Utilisation : tallyroll' "$out/stderr" || fail "an unknown option, in French: $(cat "$out/stderr")"
 
 # With a display: Qt's own options and other arguments start the game.
 source "$(dirname "$0")/xdisplay.sh"

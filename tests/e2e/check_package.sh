@@ -53,6 +53,10 @@ for language in de fr es; do
         grep -q "<$element xml:lang=\"$language\">" "$work/install/usr/share/metainfo/$app_id.metainfo.xml" ||
             fail "the AppStream metadata has no $element in $language"
     done
+    # The description and every release's notes.
+    [ "$(grep -c "<p xml:lang=\"$language\">" "$work/install/usr/share/metainfo/$app_id.metainfo.xml")" -ge \
+        $((1 + $(grep -c '<release ' "$work/install/usr/share/metainfo/$app_id.metainfo.xml"))) ] ||
+        fail "the AppStream metadata lacks a paragraph in $language"
 done
 for size in 16 48 256; do
     identify -format '%wx%h' "$work/install/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" |

@@ -21,8 +21,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -203,6 +206,24 @@ void TestLanguages::languageFollowsTheDesktop()
     QCOMPARE(UiLanguage(), Expected());
     const QString roll = TGameFixture::Find(GameForm, "RollDiceSpeedButton")->property("text").toString();
     QCOMPARE(roll == "&Roll Dice", Expected().isEmpty());
+
+    // Qt's own texts speak the same language: a text field's context menu
+    // and a standard dialog button.
+    const QHash<QString, QStringList> qtTexts{{"", {"&Copy", "Cancel"}},
+                                              {"de", {"&Kopieren", "Abbrechen"}},
+                                              {"fr", {"Cop&ier", "Annuler"}},
+                                              {"es", {"&Copiar", "Cancelar"}}};
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const QStringList items = [&] {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text().section('\t', 0, 0);
+        return texts;
+    }();
+    QVERIFY2(items.contains(qtTexts[Expected()][0]), qPrintable(items.join('|')));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(Shown(buttons.button(QDialogButtonBox::Cancel)->text()), qtTexts[Expected()][1]);
 }
 
 void TestLanguages::englishIsWordForWord()
