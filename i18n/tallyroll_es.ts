@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoardNews</name>
+    <message>
+        <source>%1 holds no square.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;).</extracomment>
+        <translation>%1 no tiene ninguna casilla.</translation>
+    </message>
+    <message>
+        <source>%1 holds square %2.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the number of the one square they hold.</extracomment>
+        <translation>%1 tiene la casilla %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds squares %2.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the numbers of the squares they hold, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
+        <translation>%1 tiene las casillas %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, %2 and %3.</source>
+        <extracomment>Spoken after a roll: the left, middle and right die&apos;s values.</extracomment>
+        <translation>Tirada: %1, %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <extracomment>Spoken when the turn passes or a challenge is settled: %1 is the name of the player to move (&quot;Green&quot;).</extracomment>
+        <translation>Le toca a %1.</translation>
+    </message>
+    <message>
+        <source>%1 claims square %2.</source>
+        <extracomment>Spoken when a square is claimed: %1 is the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
+        <translation>%1 toma la casilla %2.</translation>
+    </message>
+    <message>
+        <source>Square %1 goes to %2.</source>
+        <extracomment>Spoken when a settled challenge gives a square to another player: %1 is the square&apos;s number, %2 the new owner&apos;s name (&quot;Blue&quot;).</extracomment>
+        <translation>La casilla %1 pasa a %2.</translation>
+    </message>
+    <message>
+        <source>New game: every square is free.</source>
+        <extracomment>Spoken when New Game has cleared the board.</extracomment>
+        <translation>Nueva partida: todas las casillas están libres.</translation>
+    </message>
+    <message>
+        <source>The dice show %1, %2 and %3.</source>
+        <extracomment>The first line of the state report: the left, middle and right die&apos;s values.</extracomment>
+        <translation>Los dados muestran %1, %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 to play, and has rolled.</source>
+        <extracomment>The state report&apos;s second line once the player to move has rolled: %1 is their name (&quot;Green&quot;).</extracomment>
+        <translation>Le toca a %1, que ya tiró los dados.</translation>
+    </message>
+    <message>
+        <source>No square is free.</source>
+        <extracomment>The state report&apos;s last line when every square is held.</extracomment>
+        <translation>No queda ninguna casilla libre.</translation>
+    </message>
+    <message>
+        <source>One square is free.</source>
+        <extracomment>The state report&apos;s last line when one square is left.</extracomment>
+        <translation>Queda una casilla libre.</translation>
+    </message>
+    <message>
+        <source>%1 squares are free.</source>
+        <extracomment>The state report&apos;s last line: %1 is how many squares nobody holds (2 to 36).</extracomment>
+        <translation>Quedan %1 casillas libres.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tallyroll, a dice game for four players who share one computer.</source>
@@ -373,16 +441,6 @@ Uso: %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Rolled %1, %2 and %3.</source>
-        <extracomment>Spoken by a screen reader after a roll: the left, middle and right die&apos;s values.</extracomment>
-        <translation>Tirada: %1, %2 y %3.</translation>
-    </message>
-    <message>
-        <source>%1 to play.</source>
-        <extracomment>Spoken by a screen reader when the turn passes or a challenge is settled: %1 is the name of the player to move (&quot;Green&quot;).</extracomment>
-        <translation>Le toca a %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardNews</name>
+    <message>
+        <source>%1 holds no square.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;).</extracomment>
+        <translation>%1 n’a aucune case.</translation>
+    </message>
+    <message>
+        <source>%1 holds square %2.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the number of the one square they hold.</extracomment>
+        <translation>%1 a la case %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds squares %2.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the numbers of the squares they hold, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
+        <translation>%1 a les cases %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1, %2 and %3.</source>
+        <extracomment>Spoken after a roll: the left, middle and right die&apos;s values.</extracomment>
+        <translation>Résultat du lancer&#xa0;: %1, %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <extracomment>Spoken when the turn passes or a challenge is settled: %1 is the name of the player to move (&quot;Green&quot;).</extracomment>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>%1 claims square %2.</source>
+        <extracomment>Spoken when a square is claimed: %1 is the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
+        <translation>%1 a pris la case %2.</translation>
+    </message>
+    <message>
+        <source>Square %1 goes to %2.</source>
+        <extracomment>Spoken when a settled challenge gives a square to another player: %1 is the square&apos;s number, %2 the new owner&apos;s name (&quot;Blue&quot;).</extracomment>
+        <translation>La case %1 revient à %2.</translation>
+    </message>
+    <message>
+        <source>New game: every square is free.</source>
+        <extracomment>Spoken when New Game has cleared the board.</extracomment>
+        <translation>Nouvelle partie&#xa0;: toutes les cases sont libres.</translation>
+    </message>
+    <message>
+        <source>The dice show %1, %2 and %3.</source>
+        <extracomment>The first line of the state report: the left, middle and right die&apos;s values.</extracomment>
+        <translation>Les dés indiquent %1, %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 to play, and has rolled.</source>
+        <extracomment>The state report&apos;s second line once the player to move has rolled: %1 is their name (&quot;Green&quot;).</extracomment>
+        <translation>À %1 de jouer&#xa0;; les dés sont déjà lancés.</translation>
+    </message>
+    <message>
+        <source>No square is free.</source>
+        <extracomment>The state report&apos;s last line when every square is held.</extracomment>
+        <translation>Aucune case n’est libre.</translation>
+    </message>
+    <message>
+        <source>One square is free.</source>
+        <extracomment>The state report&apos;s last line when one square is left.</extracomment>
+        <translation>Une case est encore libre.</translation>
+    </message>
+    <message>
+        <source>%1 squares are free.</source>
+        <extracomment>The state report&apos;s last line: %1 is how many squares nobody holds (2 to 36).</extracomment>
+        <translation>%1 cases sont encore libres.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tallyroll, a dice game for four players who share one computer.</source>
@@ -372,16 +440,6 @@ Utilisation : %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Rolled %1, %2 and %3.</source>
-        <extracomment>Spoken by a screen reader after a roll: the left, middle and right die&apos;s values.</extracomment>
-        <translation>Résultat du lancer&#xa0;: %1, %2 et %3.</translation>
-    </message>
-    <message>
-        <source>%1 to play.</source>
-        <extracomment>Spoken by a screen reader when the turn passes or a challenge is settled: %1 is the name of the player to move (&quot;Green&quot;).</extracomment>
-        <translation>À %1 de jouer.</translation>
     </message>
 </context>
 <context>
