@@ -16,6 +16,12 @@ program=$1
 shots=$2
 scale=${3:-1}
 mkdir -p "$shots"
+# Orca runs once for each user: a player's own Orca, on their desktop, keeps
+# this one from starting, and the test cannot be run there.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP: an Orca of this user is running already, and Orca will not start a second one"
+    exit 77
+fi
 source "$(dirname "$0")/xdisplay.sh"
 source "$(dirname "$0")/a11ysession.sh"
 
@@ -48,6 +54,8 @@ says() { # pattern what
     done
     echo "--- Orca said, after the last step that passed:" >&2
     spoken | tail -n +"$((last + 1))" >&2
+    echo "--- Orca's own output:" >&2
+    cat "$work/orca.out" >&2
     fail "$2: Orca never said /$1/"
 }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
@@ -142,5 +150,5 @@ for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Exit ended the program with exit code $status"
-cp "$log" "$shots/orca-x$scale.log"
+
 echo "PASS: a whole game by keyboard, with Orca saying each step, at scale $scale"

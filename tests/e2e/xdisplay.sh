@@ -19,11 +19,12 @@ fail() {
     exit 1
 }
 
-# A display of our own, and a window manager so that windows get the
-# keyboard: openbox, or the one the caller names in $window_manager. Each
+# A display of our own, 1024 x 768 or the size the caller names in
+# $screen_size, and a window manager so that windows get the keyboard:
+# openbox, or the one the caller names in $window_manager. Each
 # gets a home of its own, so that no user's settings change what it does.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$number"

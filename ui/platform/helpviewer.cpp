@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "helpviewer.h"
 
+#include "accessiblewidget.h"
 #include "activation.h"
 #include "announcer.h"
 #include "placement.h"
@@ -62,6 +63,7 @@ QString THelpViewer::ViewerTitle()
 
 THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders(DefaultFolders())
 {
+    InstallAccessibleWidgets();
     setWindowTitle(ViewerTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 480);
