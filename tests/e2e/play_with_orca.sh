@@ -137,6 +137,11 @@ says '^New game: every square is free\. Red to play\.$' "New Game"
 keys F1
 says '^Tallyroll Help: Rules of the game' "the help opened by F1 after New Game"
 import -window root "$shots/orca-help-x$scale.png"
+# Each topic the help turns to is said by its title.
+keys alt+c
+says '^Tallyroll Help: Contents\.?$' "the contents by the Contents button"
+keys alt+b
+says '^Tallyroll Help: Rules of the game\.?$' "the rules again by Back"
 keys Escape
 wait_until "Escape did not close the help" no_window_named '^Tallyroll Help'
 says '^Tallyroll frame' "the board back after the help"
