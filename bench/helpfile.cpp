@@ -6,7 +6,7 @@
 // size to see how the time grows.
 //
 //   bench_helpfile <help file>
-#include "platform/helpfile.h"
+#include "help/helpfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

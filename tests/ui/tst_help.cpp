@@ -5,10 +5,10 @@
 #include "Gamefail.h"
 #include "challenges.h"
 #include "gamefixture.h"
+#include "help/helpfile.h"
+#include "help/helpviewer.h"
+#include "help/winhelp.h"
 #include "platform/application.h"
-#include "platform/helpfile.h"
-#include "platform/helpviewer.h"
-#include "platform/winhelp.h"
 
 #include <QAction>
 #include <QDir>

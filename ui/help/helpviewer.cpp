@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "helpviewer.h"
 
-#include "placement.h"
-#include "uilanguage.h"
+#include "platform/placement.h"
+#include "platform/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
