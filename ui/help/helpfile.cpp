@@ -2,40 +2,38 @@
 // SPDX-License-Identifier: MIT
 #include "helpfile.h"
 
+#include "excerpt.h"
 #include "helpmarkup.h"
+#include "htmltokens.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
-#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace {
 // Larger than any help file we write, small enough to read at once.
 constexpr qint64 LargestFile = 4 * 1024 * 1024;
+// The longest topic name and number a section may carry.
+constexpr qsizetype LongestId = 64;
+constexpr qsizetype LongestContext = 9;
 
 // The notices name the file in full: %1 is its path in each of them.
 QString Notice(const char *sentence, const QString &path)
 {
     return QCoreApplication::translate("THelpFile", sentence).arg(path);
 }
-// A title goes into a window's caption: the controls that turn the
-// direction of text there are left out, so that it reads as written.
-QString WithoutDirectionMarks(QString title)
-{
-    title.removeIf([](QChar c) {
-        const char16_t u = c.unicode();
-        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
-               || (u >= 0x2066 && u <= 0x2069);
-    });
-    return title;
-}
 
 // What is wrong with a topic's markup, in a sentence that names the file
 // and the line.
 QString MarkupNotice(const THelpMarkup::TCheck &check, const QString &path)
 {
+    // A sentence with the file, a number and the line, in that order.
+    const auto counted = [&](const char *sentence, int number) {
+        return QCoreApplication::translate("THelpFile", sentence).arg(path).arg(number).arg(check.Line);
+    };
     switch (check.Problem) {
     case THelpMarkup::TProblem::Element:
         //: Help window notice: %1 the help file's path, %2 an HTML element's name, %3 a line number.
@@ -51,21 +49,84 @@ QString MarkupNotice(const THelpMarkup::TCheck &check, const QString &path)
             .arg(check.Line);
     case THelpMarkup::TProblem::Nesting:
         //: Help window notice: %1 the help file's path, %2 how deep elements may nest, %3 a line number.
-        return QCoreApplication::translate("THelpFile", "The help file %1 nests elements more than %2 deep on line %3.")
-            .arg(path)
-            .arg(THelpMarkup::MaxNesting)
-            .arg(check.Line);
+        return counted(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 nests elements more than %2 deep on line %3."),
+                       THelpMarkup::MaxNesting);
+    case THelpMarkup::TProblem::Tables:
+        //: Help window notice: %1 the help file's path, %2 how deep tables may stand inside each other, %3 a line
+        //: number.
+        return counted(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 nests tables more than %2 deep on line %3."),
+                       THelpMarkup::MaxTableNesting);
     case THelpMarkup::TProblem::Word:
         //: Help window notice: %1 the help file's path, %2 the longest word allowed, %3 a line number.
-        return QCoreApplication::translate("THelpFile",
-                                           "The help file %1 has a word of more than %2 letters on line %3.")
+        return counted(
+            QT_TRANSLATE_NOOP("THelpFile", "The help file %1 has a word of more than %2 letters on line %3."),
+            THelpMarkup::MaxWord);
+    case THelpMarkup::TProblem::Elements:
+        //: Help window notice: %1 the help file's path, %2 how many elements a topic may have, %3 a line number.
+        return counted(
+            QT_TRANSLATE_NOOP("THelpFile", "The help file %1 has more than %2 elements in one topic, on line %3."),
+            THelpMarkup::MaxElements);
+    case THelpMarkup::TProblem::Cells:
+        //: Help window notice: %1 the help file's path, %2 how many table cells a topic may have, %3 a line number.
+        return counted(
+            QT_TRANSLATE_NOOP("THelpFile", "The help file %1 has more than %2 table cells in one topic, on line %3."),
+            THelpMarkup::MaxCells);
+    case THelpMarkup::TProblem::Line:
+        //: Help window notice: %1 the help file's path, %2 how many characters may stand between two line breaks, %3 a
+        //: line number.
+        return counted(
+            QT_TRANSLATE_NOOP("THelpFile",
+                              "The help file %1 has more than %2 characters without a line break on line %3."),
+            THelpMarkup::MaxLine);
+    case THelpMarkup::TProblem::Page:
+        //: Help window notice: %1 the help file's path, %2 how many characters a topic may have, %3 a line number.
+        return counted(
+            QT_TRANSLATE_NOOP("THelpFile", "The help file %1 has more than %2 characters in one topic, on line %3."),
+            THelpMarkup::MaxPage);
+    case THelpMarkup::TProblem::Unfinished:
+        //: Help window notice: %1 the help file's path, %2 a line number.
+        return QCoreApplication::translate("THelpFile", "The help file %1 has a tag on line %2 that never ends.")
             .arg(path)
-            .arg(THelpMarkup::MaxWord)
             .arg(check.Line);
     case THelpMarkup::TProblem::None:
         break;
     }
     return {};
+}
+
+// Whether `text` is a topic's name: a few lower-case letters, digits and
+// dashes.
+bool IsId(const QString &text)
+{
+    if (text.isEmpty() || text.size() > LongestId)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+               || c == QLatin1Char('-');
+    });
+}
+
+// The name and number of the topic that a start tag begins: a section
+// with an id and perhaps a context number, and nothing else.
+bool IsTopic(const THtmlTokens::TToken &tag, QString &id, unsigned &context)
+{
+    if (tag.Name != QLatin1String("section"))
+        return false;
+    id.clear();
+    context = 0;
+    for (const THtmlTokens::TAttribute &attribute : tag.Attributes) {
+        if (attribute.Name == QLatin1String("id") && id.isEmpty() && IsId(attribute.Value)) {
+            id = attribute.Value;
+        } else if (attribute.Name == QLatin1String("data-context") && context == 0 && !attribute.Value.isEmpty()
+                   && attribute.Value.size() <= LongestContext
+                   && std::all_of(attribute.Value.begin(), attribute.Value.end(),
+                                  [](QChar c) { return c.isDigit() && c.unicode() < 0x80; })) {
+            context = attribute.Value.toUInt();
+        } else {
+            return false;
+        }
+    }
+    return !id.isEmpty();
 }
 
 } // namespace
@@ -106,46 +167,25 @@ THelpFile THelpFile::Read(const QString &path)
         return help;
     }
 
-    // Topics are found in one pass: each search starts where the last one
-    // ended, and once no section is closed any more, none after it can be.
-    // (A pattern that searched from each opening tag for its closing one
-    // would take time growing with the square of a file of unclosed tags.)
-    static const QRegularExpression opening(
-        QStringLiteral("<section id=\"([a-z0-9-]+)\"(?: data-context=\"([0-9]+)\")?>"));
-    static const QRegularExpression heading(QStringLiteral("<h1>(.*?)</h1>"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QLatin1String sectionStart("<section "), sectionEnd("</section>");
-    qsizetype at = 0;
-    int line = 1;          // the line of `counted`
-    qsizetype counted = 0; // lines are counted up to here
-    while ((at = text.indexOf(sectionStart, at)) >= 0) {
-        const QRegularExpressionMatch tag =
-            opening.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!tag.hasMatch()) {
-            at += sectionStart.size();
+    // One pass over the file: outside the topics only a section's start
+    // counts; each topic is read by the page reader, which stops at its end.
+    THtmlTokens tokens(text);
+    for (THtmlTokens::TToken token = tokens.Next(); token.Kind != THtmlTokens::TToken::TKind::End;
+         token = tokens.Next()) {
+        TTopic topic;
+        if (token.Kind != THtmlTokens::TToken::TKind::StartTag || !IsTopic(token, topic.Id, topic.Context))
             continue;
-        }
-        const qsizetype body = tag.capturedEnd(0);
-        const qsizetype end = text.indexOf(sectionEnd, body);
-        if (end < 0)
-            break;
-        line += int(QStringView(text).mid(counted, body - counted).count(QLatin1Char('\n')));
-        counted = body;
-        const QString html = text.mid(body, end - body);
-        if (const THelpMarkup::TCheck check = THelpMarkup::Check(html, line);
-            check.Problem != THelpMarkup::TProblem::None) {
+        THelpMarkup::TPage page = THelpMarkup::Read(tokens);
+        if (page.Check.Problem != THelpMarkup::TProblem::None) {
             help.AllTopics.clear();
-            help.Failure = MarkupNotice(check, path);
+            help.Failure = MarkupNotice(page.Check, path);
             return help;
         }
-        TTopic topic;
-        topic.Id = tag.captured(1);
-        topic.Context = tag.captured(2).toUInt();
-        topic.Html = html;
-        topic.Title = WithoutDirectionMarks(
-            QTextDocumentFragment::fromHtml(heading.match(topic.Html).captured(1)).toPlainText().simplified());
+        if (!page.Closed)
+            break; // a topic without its end is no topic
+        topic.Title = page.Title;
+        topic.Html = std::move(page.Html);
         help.AllTopics << topic;
-        at = end + sectionEnd.size();
     }
     // Two topics by one name or number would make a link or a request
     // ambiguous.

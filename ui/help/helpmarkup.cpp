@@ -2,62 +2,318 @@
 // SPDX-License-Identifier: MIT
 #include "helpmarkup.h"
 
-#include <QRegularExpression>
+#include "excerpt.h"
+
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-const QSet<QString> Elements{"h1", "h2",     "h3",   "p",   "ul",    "ol", "li", "a",  "b", "i",
+using TToken = THtmlTokens::TToken;
+using TKind = TToken::TKind;
+
+const QSet<QString> Accepted{"h1", "h2",     "h3",   "p",   "ul",    "ol", "li", "a",  "b", "i",
                              "em", "strong", "code", "pre", "table", "tr", "td", "th", "br"};
-// Each allowed attribute, with the elements it may stand on.
+// Each allowed attribute, with the element it may stand on.
 const QSet<QString> Attributes{"a href", "ul data-dice", "p data-not-earned"};
-// Elements that stand alone, with no closing tag to end their nesting.
-const QSet<QString> Empty{"br"};
+// Elements that start a new line: a word or a line ends at each of them.
+const QSet<QString> Blocks{"h1", "h2", "h3", "p", "ul", "ol", "li", "pre", "table", "tr", "td", "th", "br"};
+
+// How much of a name or a word a notice quotes.
+constexpr qsizetype QuotedName = 32;
+constexpr qsizetype QuotedWord = 20;
+// How long a topic's title may be in a caption.
+constexpr qsizetype LongestTitle = 100;
+
+// One accepted element, or a run of text when Name is empty.
+struct TNode {
+    QString Name;
+    QString Text;
+    QList<THtmlTokens::TAttribute> Attributes;
+    QList<int> Children;
+};
+
+// Spaces at which a line may not break: a word goes on through them.
+bool BreaksLine(QChar c)
+{
+    const char16_t u = c.unicode();
+    return c.isSpace() && u != 0x00A0 && u != 0x2007 && u != 0x202F;
+}
+
+QString Escaped(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('&'))
+            escaped += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            escaped += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            escaped += QLatin1String("&gt;");
+        else if (c == QLatin1Char('"'))
+            escaped += QLatin1String("&quot;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+class TReader {
+public:
+    explicit TReader(THtmlTokens &tokens) : Tokens(tokens) { Nodes.emplace_back(); }
+
+    THelpMarkup::TPage Read();
+
+private:
+    using TProblem = THelpMarkup::TProblem;
+
+    bool Start(const TToken &token);
+    bool End(const TToken &token);
+    bool AddText(const TToken &token);
+    bool Character(QChar c);
+    void EndLine()
+    {
+        Word = 0;
+        Line = 0;
+    }
+    void Close()
+    {
+        if (Nodes[Open.back()].Name == QLatin1String("table"))
+            --Tables;
+        else if (Nodes[Open.back()].Name == QLatin1String("pre"))
+            --Pres;
+        Open.pop_back();
+    }
+    bool Refuse(TProblem problem, const QString &what)
+    {
+        Page.Check = {problem, what, LineNow};
+        return false;
+    }
+    QString TextOf(int node) const;
+    void Write(int node, QString &html) const;
+
+    THtmlTokens &Tokens;
+    THelpMarkup::TPage Page;
+    std::vector<TNode> Nodes; // the first is the topic itself
+    std::vector<int> Open{0}; // the elements not yet closed, outermost first
+    int LineNow = 0;
+    int Elements = 0;
+    int Cells = 0;
+    int Tables = 0;
+    int Pres = 0;
+    qsizetype Characters = 0;
+    qsizetype Line = 0; // characters since the last line break
+    int Word = 0;
+    QString WordStart;
+};
+
+THelpMarkup::TPage TReader::Read()
+{
+    for (TToken token = Tokens.Next(); token.Kind != TKind::End; token = Tokens.Next()) {
+        LineNow = token.Line;
+        bool going = true;
+        switch (token.Kind) {
+        case TKind::Text:
+            going = AddText(token);
+            break;
+        case TKind::StartTag:
+            going = Start(token);
+            break;
+        case TKind::EndTag:
+            if (token.Name == QLatin1String("section")) {
+                Page.Closed = true;
+                going = false;
+            } else {
+                going = End(token);
+            }
+            break;
+        case TKind::Unfinished:
+            going = Refuse(TProblem::Unfinished, QString());
+            break;
+        case TKind::Comment:
+        case TKind::End:
+            break;
+        }
+        if (!going)
+            break;
+    }
+    if (Page.Check.Problem != TProblem::None || !Page.Closed)
+        return Page;
+    Write(0, Page.Html);
+    for (int node = 1; node < int(Nodes.size()); ++node) {
+        if (Nodes[node].Name == QLatin1String("h1")) {
+            Page.Title = Excerpt(TextOf(node), LongestTitle);
+            break;
+        }
+    }
+    return Page;
+}
+
+bool TReader::Start(const TToken &token)
+{
+    const QString &name = token.Name;
+    if (!Accepted.contains(name))
+        return Refuse(TProblem::Element, Excerpt(name, QuotedName));
+    TNode node;
+    node.Name = name;
+    for (const THtmlTokens::TAttribute &attribute : token.Attributes) {
+        if (!Attributes.contains(name + QLatin1Char(' ') + attribute.Name))
+            return Refuse(TProblem::Attribute, Excerpt(attribute.Name, QuotedName));
+        const bool again = std::any_of(node.Attributes.begin(), node.Attributes.end(),
+                                       [&attribute](const auto &had) { return had.Name == attribute.Name; });
+        if (again)
+            continue;
+        Characters += attribute.Value.size();
+        node.Attributes << attribute;
+    }
+    if (++Elements > THelpMarkup::MaxElements)
+        return Refuse(TProblem::Elements, name);
+    if (Characters > THelpMarkup::MaxPage)
+        return Refuse(TProblem::Page, name);
+    if (Blocks.contains(name))
+        EndLine();
+
+    // What a new element ends, as in HTML: a paragraph or item the one
+    // before it, a cell the cell before it, a row the row before it.
+    const QString &top = Nodes[Open.back()].Name;
+    if ((name == QLatin1String("p") || name == QLatin1String("li")) && top == name)
+        Close();
+    if ((name == QLatin1String("td") || name == QLatin1String("th") || name == QLatin1String("tr"))
+        && (top == QLatin1String("td") || top == QLatin1String("th")))
+        Close();
+    if (name == QLatin1String("tr") && Nodes[Open.back()].Name == QLatin1String("tr"))
+        Close();
+
+    const int parent = Open.back();
+    const int index = int(Nodes.size());
+    Nodes.push_back(std::move(node));
+    Nodes[parent].Children << index;
+    if (name == QLatin1String("br"))
+        return true;
+    Open.push_back(index);
+    if (int(Open.size()) - 1 > THelpMarkup::MaxNesting)
+        return Refuse(TProblem::Nesting, name);
+    if (name == QLatin1String("table") && ++Tables > THelpMarkup::MaxTableNesting)
+        return Refuse(TProblem::Tables, name);
+    if (name == QLatin1String("pre"))
+        ++Pres;
+    if ((name == QLatin1String("td") || name == QLatin1String("th")) && ++Cells > THelpMarkup::MaxCells)
+        return Refuse(TProblem::Cells, name);
+    return true;
+}
+
+bool TReader::End(const TToken &token)
+{
+    if (!Accepted.contains(token.Name))
+        return Refuse(TProblem::Element, Excerpt(token.Name, QuotedName));
+    if (Blocks.contains(token.Name))
+        EndLine();
+    // An end tag closes its element and what is still open inside it; one
+    // whose element is not open ends nothing.
+    for (qsizetype i = qsizetype(Open.size()) - 1; i > 0; --i) {
+        if (Nodes[Open[i]].Name == token.Name) {
+            while (qsizetype(Open.size()) > i)
+                Close();
+            break;
+        }
+    }
+    return true;
+}
+
+bool TReader::AddText(const TToken &token)
+{
+    const QStringView raw = token.Raw;
+    for (qsizetype i = 0; i < raw.size();) {
+        const THtmlTokens::TReference reference = THtmlTokens::Reference(raw, i);
+        if (reference.Length > 0) {
+            for (QChar c : reference.Characters) {
+                if (!Character(c))
+                    return false;
+            }
+            i += reference.Length;
+            continue;
+        }
+        const QChar c = raw[i++];
+        if (!Character(c))
+            return false;
+        if (c == QLatin1Char('\n'))
+            ++LineNow;
+    }
+    return true;
+}
+
+// Takes one character of text into the page, cleaned: control characters
+// and separators that Qt would take for line breaks become spaces, marks
+// that show nothing are left out.
+bool TReader::Character(QChar c)
+{
+    char16_t u = c.unicode();
+    if (u == u'\r' || u == 0xFEFF || u == 0xFFFE || u == 0xFFFF)
+        return true;
+    if ((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+        u = u' ';
+    c = QChar(u);
+    if (BreaksLine(c)) {
+        Word = 0;
+        WordStart.clear();
+    } else {
+        if (WordStart.size() < QuotedWord)
+            WordStart += c;
+        if (++Word > THelpMarkup::MaxWord)
+            return Refuse(TProblem::Word, Excerpt(WordStart, QuotedWord));
+    }
+    if (u == u'\n' && Pres > 0)
+        Line = 0;
+    else if (++Line > THelpMarkup::MaxLine)
+        return Refuse(TProblem::Line, QString());
+    if (++Characters > THelpMarkup::MaxPage)
+        return Refuse(TProblem::Page, QString());
+
+    TNode &parent = Nodes[Open.back()];
+    if (parent.Children.isEmpty() || !Nodes[parent.Children.last()].Name.isEmpty()) {
+        parent.Children << int(Nodes.size());
+        Nodes.emplace_back(); // a reference into Nodes is not used after this
+    }
+    Nodes[Nodes[Open.back()].Children.last()].Text += c;
+    return true;
+}
+
+QString TReader::TextOf(int node) const
+{
+    QString text = Nodes[node].Text;
+    for (int child : Nodes[node].Children)
+        text += TextOf(child);
+    return text;
+}
+
+void TReader::Write(int node, QString &html) const
+{
+    const TNode &here = Nodes[node];
+    if (node != 0 && here.Name.isEmpty()) {
+        html += Escaped(here.Text);
+        return;
+    }
+    if (node != 0) {
+        html += QLatin1Char('<') + here.Name;
+        for (const THtmlTokens::TAttribute &attribute : here.Attributes)
+            html +=
+                QLatin1Char(' ') + attribute.Name + QLatin1String("=\"") + Escaped(attribute.Value) + QLatin1Char('"');
+        html += QLatin1Char('>');
+        if (here.Name == QLatin1String("br"))
+            return;
+    }
+    for (int child : here.Children)
+        Write(child, html);
+    if (node != 0)
+        html += QLatin1String("</") + here.Name + QLatin1Char('>');
+}
 
 } // namespace
 
-THelpMarkup::TCheck THelpMarkup::Check(const QString &html, int firstLine)
+THelpMarkup::TPage THelpMarkup::Read(THtmlTokens &tokens)
 {
-    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)([^<>]*)>"));
-    static const QRegularExpression attribute(
-        QStringLiteral("([A-Za-z][A-Za-z0-9-]*)\\s*(=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+))?"));
-    int line = firstLine;
-    qsizetype counted = 0; // the offset up to which lines are counted
-    const auto lineAt = [&](qsizetype at) {
-        line += int(QStringView(html).mid(counted, at - counted).count(QLatin1Char('\n')));
-        counted = at;
-        return line;
-    };
-    int depth = 0;
-    int word = 0;
-    for (qsizetype i = 0; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('<')) {
-            word = 0;
-            const QRegularExpressionMatch match =
-                tag.match(html, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-            if (!match.hasMatch())
-                continue;
-            const QString name = match.captured(2).toLower();
-            if (!Elements.contains(name))
-                return {TProblem::Element, name, lineAt(i)};
-            if (match.captured(1).isEmpty()) {
-                for (const QRegularExpressionMatch &a : attribute.globalMatch(match.captured(3))) {
-                    const QString attributeName = a.captured(1).toLower();
-                    if (!Attributes.contains(name + QLatin1Char(' ') + attributeName))
-                        return {TProblem::Attribute, attributeName, lineAt(i)};
-                }
-                if (!Empty.contains(name) && ++depth > MaxNesting)
-                    return {TProblem::Nesting, name, lineAt(i)};
-            } else if (depth > 0) {
-                --depth;
-            }
-            i = match.capturedEnd(0) - 1;
-        } else if (c.isSpace()) {
-            word = 0;
-        } else if (++word > MaxWord) {
-            return {TProblem::Word, html.mid(i - MaxWord, 20), lineAt(i)};
-        }
-    }
-    return {};
+    return TReader(tokens).Read();
 }
