@@ -451,6 +451,11 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
         <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag, das nie endet.</translation>
     </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält mehr als %2 Themen, in Zeile %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -451,6 +451,11 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
         <translation>El archivo de ayuda %1 tiene en la línea %2 una etiqueta que nunca termina.</translation>
     </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 temas, en la línea %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -451,6 +451,11 @@ Usage&#xa0;: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
         <translation>Le fichier d’aide %1 contient à la ligne %2 une balise qui ne se termine jamais.</translation>
     </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 sujets, à la ligne %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

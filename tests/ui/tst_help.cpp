@@ -769,11 +769,15 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     const QByteArray head = "<meta name=\"tallyroll-help\" content=\"1\">\n"
                             "<section id=\"contents\"><h1>Contents</h1></section>"
                             "<section id=\"rules\" data-context=\"1\"><h1>Rules</h1></section>\n";
+    QByteArray thousand = head;
+    for (int i = 0; i < 998; ++i)
+        thousand += "<section id=\"t" + QByteArray::number(i) + "\"><h1>T</h1></section>";
+    QTest::newRow("1000 topics") << "file" << thousand << true << "Rules"
+                                 << "Tallyroll Help: Rules";
     QByteArray topics = head;
     for (int i = 0; i < 100000; ++i)
         topics += "<section id=\"t" + QByteArray::number(i) + "\"><h1>T</h1></section>";
-    QTest::newRow("100000 topics") << "file" << topics << true << "Rules"
-                                   << "Tallyroll Help: Rules";
+    QTest::newRow("100000 topics") << "file" << topics << false << "has more than 1000 topics, on line 3" << QString();
     const QByteArray largest(4 * 1024 * 1024, ' ');
     const auto padded = [&head](qsizetype size) {
         return head + "<!--" + QByteArray(size - head.size() - 7, '-') + "-->";

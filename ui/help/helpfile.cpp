@@ -16,6 +16,9 @@
 namespace {
 // Larger than any help file we write, small enough to read at once.
 constexpr qint64 LargestFile = 4 * 1024 * 1024;
+// Far more topics than a help file needs: each is read in full when the
+// file is opened, so their number bounds the time that takes.
+constexpr int MostTopics = 1000;
 // The longest topic name and number a section may carry.
 constexpr qsizetype LongestId = 64;
 constexpr qsizetype LongestContext = 9;
@@ -175,6 +178,16 @@ THelpFile THelpFile::Read(const QString &path)
         TTopic topic;
         if (token.Kind != THtmlTokens::TToken::TKind::StartTag || !IsTopic(token, topic.Id, topic.Context))
             continue;
+        if (help.AllTopics.size() == MostTopics) {
+            help.AllTopics.clear();
+            //: Help window notice: %1 the help file's path, %2 how many topics a help file may have, %3 a line number.
+            help.Failure =
+                QCoreApplication::translate("THelpFile", "The help file %1 has more than %2 topics, on line %3.")
+                    .arg(path)
+                    .arg(MostTopics)
+                    .arg(token.Line);
+            return help;
+        }
         THelpMarkup::TPage page = THelpMarkup::Read(tokens);
         if (page.Check.Problem != THelpMarkup::TProblem::None) {
             help.AllTopics.clear();

@@ -4,9 +4,8 @@
 
 #include "excerpt.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -14,12 +13,71 @@ namespace {
 using TToken = THtmlTokens::TToken;
 using TKind = TToken::TKind;
 
-const QSet<QString> Accepted{"h1", "h2",     "h3",   "p",   "ul",    "ol", "li", "a",  "b", "i",
-                             "em", "strong", "code", "pre", "table", "tr", "td", "th", "br"};
-// Each allowed attribute, with the element it may stand on.
-const QSet<QString> Attributes{"a href", "ul data-dice", "p data-not-earned"};
+// The elements a help page may hold; Text stands for a run of text.
+enum class TElement : unsigned char {
+    Text,
+    H1,
+    H2,
+    H3,
+    P,
+    Ul,
+    Ol,
+    Li,
+    A,
+    B,
+    I,
+    Em,
+    Strong,
+    Code,
+    Pre,
+    Table,
+    Tr,
+    Td,
+    Th,
+    Br,
+};
+constexpr std::array<const char *, 20> Names{"",  "h1", "h2",     "h3",   "p",   "ul",    "ol", "li", "a",  "b",
+                                             "i", "em", "strong", "code", "pre", "table", "tr", "td", "th", "br"};
+
+// The element of that name, or Text for one a help page does not use.
+TElement ElementNamed(QStringView name)
+{
+    for (std::size_t i = 1; i < Names.size(); ++i) {
+        if (name == QLatin1String(Names[i]))
+            return TElement(i);
+    }
+    return TElement::Text;
+}
+
+QLatin1String NameOf(TElement element)
+{
+    return QLatin1String(Names[std::size_t(element)]);
+}
+
 // Elements that start a new line: a word or a line ends at each of them.
-const QSet<QString> Blocks{"h1", "h2", "h3", "p", "ul", "ol", "li", "pre", "table", "tr", "td", "th", "br"};
+bool IsBlock(TElement element)
+{
+    switch (element) {
+    case TElement::A:
+    case TElement::B:
+    case TElement::I:
+    case TElement::Em:
+    case TElement::Strong:
+    case TElement::Code:
+    case TElement::Text:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The attributes a help page uses, each on its one element.
+bool IsAccepted(TElement element, const QString &attribute)
+{
+    return (element == TElement::A && attribute == QLatin1String("href"))
+           || (element == TElement::Ul && attribute == QLatin1String("data-dice"))
+           || (element == TElement::P && attribute == QLatin1String("data-not-earned"));
+}
 
 // How much of a name or a word a notice quotes.
 constexpr qsizetype QuotedName = 32;
@@ -27,9 +85,9 @@ constexpr qsizetype QuotedWord = 20;
 // How long a topic's title may be in a caption.
 constexpr qsizetype LongestTitle = 100;
 
-// One accepted element, or a run of text when Name is empty.
+// One accepted element, or a run of text.
 struct TNode {
-    QString Name;
+    TElement Element = TElement::Text;
     QString Text;
     QList<THtmlTokens::TAttribute> Attributes;
     QList<int> Children;
@@ -42,10 +100,8 @@ bool BreaksLine(QChar c)
     return c.isSpace() && u != 0x00A0 && u != 0x2007 && u != 0x202F;
 }
 
-QString Escaped(const QString &text)
+void AppendEscaped(QString &escaped, const QString &text)
 {
-    QString escaped;
-    escaped.reserve(text.size());
     for (QChar c : text) {
         if (c == QLatin1Char('&'))
             escaped += QLatin1String("&amp;");
@@ -58,7 +114,6 @@ QString Escaped(const QString &text)
         else
             escaped += c;
     }
-    return escaped;
 }
 
 class TReader {
@@ -81,9 +136,9 @@ private:
     }
     void Close()
     {
-        if (Nodes[Open.back()].Name == QLatin1String("table"))
+        if (Nodes[Open.back()].Element == TElement::Table)
             --Tables;
-        else if (Nodes[Open.back()].Name == QLatin1String("pre"))
+        else if (Nodes[Open.back()].Element == TElement::Pre)
             --Pres;
         Open.pop_back();
     }
@@ -144,7 +199,7 @@ THelpMarkup::TPage TReader::Read()
         return Page;
     Write(0, Page.Html);
     for (int node = 1; node < int(Nodes.size()); ++node) {
-        if (Nodes[node].Name == QLatin1String("h1")) {
+        if (Nodes[node].Element == TElement::H1) {
             Page.Title = Excerpt(TextOf(node), LongestTitle);
             break;
         }
@@ -154,13 +209,13 @@ THelpMarkup::TPage TReader::Read()
 
 bool TReader::Start(const TToken &token)
 {
-    const QString &name = token.Name;
-    if (!Accepted.contains(name))
-        return Refuse(TProblem::Element, Excerpt(name, QuotedName));
+    const TElement element = ElementNamed(token.Name);
+    if (element == TElement::Text)
+        return Refuse(TProblem::Element, Excerpt(token.Name, QuotedName));
     TNode node;
-    node.Name = name;
+    node.Element = element;
     for (const THtmlTokens::TAttribute &attribute : token.Attributes) {
-        if (!Attributes.contains(name + QLatin1Char(' ') + attribute.Name))
+        if (!IsAccepted(element, attribute.Name))
             return Refuse(TProblem::Attribute, Excerpt(attribute.Name, QuotedName));
         const bool again = std::any_of(node.Attributes.begin(), node.Attributes.end(),
                                        [&attribute](const auto &had) { return had.Name == attribute.Name; });
@@ -170,51 +225,52 @@ bool TReader::Start(const TToken &token)
         node.Attributes << attribute;
     }
     if (++Elements > THelpMarkup::MaxElements)
-        return Refuse(TProblem::Elements, name);
+        return Refuse(TProblem::Elements, QString());
     if (Characters > THelpMarkup::MaxPage)
-        return Refuse(TProblem::Page, name);
-    if (Blocks.contains(name))
+        return Refuse(TProblem::Page, QString());
+    if (IsBlock(element))
         EndLine();
 
     // What a new element ends, as in HTML: a paragraph or item the one
     // before it, a cell the cell before it, a row the row before it.
-    const QString &top = Nodes[Open.back()].Name;
-    if ((name == QLatin1String("p") || name == QLatin1String("li")) && top == name)
+    const auto top = [this] { return Nodes[Open.back()].Element; };
+    const bool cell = element == TElement::Td || element == TElement::Th;
+    if ((element == TElement::P || element == TElement::Li) && top() == element)
         Close();
-    if ((name == QLatin1String("td") || name == QLatin1String("th") || name == QLatin1String("tr"))
-        && (top == QLatin1String("td") || top == QLatin1String("th")))
+    if ((cell || element == TElement::Tr) && (top() == TElement::Td || top() == TElement::Th))
         Close();
-    if (name == QLatin1String("tr") && Nodes[Open.back()].Name == QLatin1String("tr"))
+    if (element == TElement::Tr && top() == TElement::Tr)
         Close();
 
     const int parent = Open.back();
     const int index = int(Nodes.size());
     Nodes.push_back(std::move(node));
     Nodes[parent].Children << index;
-    if (name == QLatin1String("br"))
+    if (element == TElement::Br)
         return true;
     Open.push_back(index);
     if (int(Open.size()) - 1 > THelpMarkup::MaxNesting)
-        return Refuse(TProblem::Nesting, name);
-    if (name == QLatin1String("table") && ++Tables > THelpMarkup::MaxTableNesting)
-        return Refuse(TProblem::Tables, name);
-    if (name == QLatin1String("pre"))
+        return Refuse(TProblem::Nesting, QString());
+    if (element == TElement::Table && ++Tables > THelpMarkup::MaxTableNesting)
+        return Refuse(TProblem::Tables, QString());
+    if (element == TElement::Pre)
         ++Pres;
-    if ((name == QLatin1String("td") || name == QLatin1String("th")) && ++Cells > THelpMarkup::MaxCells)
-        return Refuse(TProblem::Cells, name);
+    if (cell && ++Cells > THelpMarkup::MaxCells)
+        return Refuse(TProblem::Cells, QString());
     return true;
 }
 
 bool TReader::End(const TToken &token)
 {
-    if (!Accepted.contains(token.Name))
+    const TElement element = ElementNamed(token.Name);
+    if (element == TElement::Text)
         return Refuse(TProblem::Element, Excerpt(token.Name, QuotedName));
-    if (Blocks.contains(token.Name))
+    if (IsBlock(element))
         EndLine();
     // An end tag closes its element and what is still open inside it; one
     // whose element is not open ends nothing.
     for (qsizetype i = qsizetype(Open.size()) - 1; i > 0; --i) {
-        if (Nodes[Open[i]].Name == token.Name) {
+        if (Nodes[Open[i]].Element == element) {
             while (qsizetype(Open.size()) > i)
                 Close();
             break;
@@ -273,7 +329,7 @@ bool TReader::Character(QChar c)
         return Refuse(TProblem::Page, QString());
 
     TNode &parent = Nodes[Open.back()];
-    if (parent.Children.isEmpty() || !Nodes[parent.Children.last()].Name.isEmpty()) {
+    if (parent.Children.isEmpty() || Nodes[parent.Children.last()].Element != TElement::Text) {
         parent.Children << int(Nodes.size());
         Nodes.emplace_back(); // a reference into Nodes is not used after this
     }
@@ -292,23 +348,31 @@ QString TReader::TextOf(int node) const
 void TReader::Write(int node, QString &html) const
 {
     const TNode &here = Nodes[node];
-    if (node != 0 && here.Name.isEmpty()) {
-        html += Escaped(here.Text);
+    if (node != 0 && here.Element == TElement::Text) {
+        AppendEscaped(html, here.Text);
         return;
     }
     if (node != 0) {
-        html += QLatin1Char('<') + here.Name;
-        for (const THtmlTokens::TAttribute &attribute : here.Attributes)
-            html +=
-                QLatin1Char(' ') + attribute.Name + QLatin1String("=\"") + Escaped(attribute.Value) + QLatin1Char('"');
+        html += QLatin1Char('<');
+        html += NameOf(here.Element);
+        for (const THtmlTokens::TAttribute &attribute : here.Attributes) {
+            html += QLatin1Char(' ');
+            html += attribute.Name;
+            html += QLatin1String("=\"");
+            AppendEscaped(html, attribute.Value);
+            html += QLatin1Char('"');
+        }
         html += QLatin1Char('>');
-        if (here.Name == QLatin1String("br"))
+        if (here.Element == TElement::Br)
             return;
     }
     for (int child : here.Children)
         Write(child, html);
-    if (node != 0)
-        html += QLatin1String("</") + here.Name + QLatin1Char('>');
+    if (node != 0) {
+        html += QLatin1String("</");
+        html += NameOf(here.Element);
+        html += QLatin1Char('>');
+    }
 }
 
 } // namespace
