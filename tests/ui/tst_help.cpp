@@ -636,6 +636,7 @@ void TestHelp::viewerLoadsNoOtherFile()
     // style sheet or other file from outside the help text. The secret is a
     // red picture the user can read; none of its red may reach the page.
     QFETCH(QString, reference);
+    const TRowBound bound;
     QTemporaryDir folder;
     QImage secret(40, 40, QImage::Format_RGB32);
     secret.fill(QColor(255, 0, 0));
@@ -711,6 +712,8 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     page("a style after \"<?\"", "<h1>Rules</h1><?x style=\"font-size: 900px\">x", "<?x style=");
     notice("a \">\" inside a quoted value", "<h1>Rules</h1><a href=\"#x>\" style=\"font-size: 900px\">x</a>",
            "has the attribute style on line 2");
+    notice("a tag over three lines", "<h1>Rules</h1>\n<p>x</p>\n<a\nhref=\"#x\"\nstyle=\"x\">x</a>\n",
+           "has the attribute style on line 4");
     notice("a tag that never ends", "<h1>Rules</h1>\n<a href=\"#x>", "has a tag on line 3 that never ends");
 
     // Files that name another file where the old reader looked outside
@@ -948,6 +951,7 @@ void TestHelp::oddFilesAndTopicsAreNamed()
     QFETCH(QString, kind);
     QFETCH(QByteArray, topics);
     QFETCH(QString, notice);
+    const TRowBound bound;
     QTemporaryDir folder;
     const QString path = folder.filePath("TALYROLL.HLP");
     if (kind == "folder") {

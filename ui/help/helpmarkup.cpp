@@ -132,7 +132,8 @@ private:
     void EndLine()
     {
         Word = 0;
-        Line = 0;
+        WordStart.clear();
+        SinceBreak = 0;
     }
     void Close()
     {
@@ -160,7 +161,7 @@ private:
     int Tables = 0;
     int Pres = 0;
     qsizetype Characters = 0;
-    qsizetype Line = 0; // characters since the last line break
+    qsizetype SinceBreak = 0; // characters since the last line break
     int Word = 0;
     QString WordStart;
 };
@@ -322,8 +323,8 @@ bool TReader::Character(QChar c)
             return Refuse(TProblem::Word, Excerpt(WordStart, QuotedWord));
     }
     if (u == u'\n' && Pres > 0)
-        Line = 0;
-    else if (++Line > THelpMarkup::MaxLine)
+        SinceBreak = 0;
+    else if (++SinceBreak > THelpMarkup::MaxLine)
         return Refuse(TProblem::Line, QString());
     if (++Characters > THelpMarkup::MaxPage)
         return Refuse(TProblem::Page, QString());
