@@ -97,7 +97,7 @@ public:
 
 private:
 #if defined(__SANITIZE_ADDRESS__)
-    static constexpr int Seconds = 60;
+    static constexpr int Seconds = 30;
 #else
     static constexpr int Seconds = 10;
 #endif
