@@ -734,6 +734,9 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     notice("U+00A0-joined 199-letter words on one line",
            "<p>" + repeat(word199 + QString(QChar(0x00A0)).toUtf8(), 20000) + "</p>",
            "has a word of more than 200 letters on line 2");
+    notice("U+202F-joined 199-letter words on one line",
+           "<p>" + repeat(word199 + QString(QChar(0x202F)).toUtf8(), 20000) + "</p>",
+           "has a word of more than 200 letters on line 2");
     notice("nesting 16 deep repeated", repeat(repeat("<ul><li>", 8) + "x" + repeat("</li></ul>", 8), 10000),
            "has more than 2000 elements in one topic");
     notice("tables 15 deep repeated",
