@@ -504,6 +504,41 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
         <translation>Die Hilfedatei %1 hat zwei Themen mit der Nummer %2.</translation>
     </message>
+    <message>
+        <source>The help file %1 nests tables more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 verschachtelt in Zeile %3 Tabellen tiefer als %2 Ebenen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Elemente, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Tabellenzellen, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters may stand between two line breaks, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 mehr als %2 Zeichen ohne Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Zeichen, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a tag on line %2 that never ends.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag, das nie endet.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält mehr als %2 Themen, in Zeile %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

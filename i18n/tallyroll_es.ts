@@ -505,6 +505,41 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
         <translation>El archivo de ayuda %1 tiene dos temas con el número %2.</translation>
     </message>
+    <message>
+        <source>The help file %1 nests tables more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 anida en la línea %3 tablas a más de %2 niveles.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 elementos en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 celdas de tabla en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters may stand between two line breaks, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %3 más de %2 caracteres sin salto de línea.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 caracteres en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a tag on line %2 that never ends.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %2 una etiqueta que nunca termina.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 temas, en la línea %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -504,6 +504,41 @@ Utilisation : %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
         <translation>Le fichier d’aide %1 a deux rubriques numéro %2.</translation>
     </message>
+    <message>
+        <source>The help file %1 nests tables more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 imbrique à la ligne %3 des tableaux sur plus de %2 niveaux.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 éléments dans un même sujet, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 cellules de tableau dans un même sujet, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters may stand between two line breaks, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %3 plus de %2 caractères sans saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 caractères dans un même sujet, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a tag on line %2 that never ends.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %2 une balise qui ne se termine jamais.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 sujets, à la ligne %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

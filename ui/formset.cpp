@@ -7,10 +7,10 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "formreferences.h"
+#include "help/helpkey.h"
+#include "help/winhelp.h"
 #include "platform/application.h"
-#include "platform/helpkey.h"
 #include "platform/placement.h"
-#include "platform/winhelp.h"
 #include "platform/x11window.h"
 
 namespace {

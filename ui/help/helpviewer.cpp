@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "helpviewer.h"
 
-#include "accessiblewidget.h"
-#include "activation.h"
-#include "announcer.h"
-#include "placement.h"
-#include "uilanguage.h"
+#include "excerpt.h"
+
+#include "platform/accessiblewidget.h"
+#include "platform/activation.h"
+#include "platform/announcer.h"
+#include "platform/placement.h"
+#include "platform/uilanguage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -44,6 +46,9 @@ public:
         return QVariant(QString());
     }
 };
+
+// How much of a name from the help file a notice quotes.
+constexpr qsizetype LongestQuote = 200;
 
 QToolButton *NewButton(const QString &text, QWidget *parent)
 {
@@ -172,7 +177,7 @@ bool THelpViewer::Open(const QString &file)
             else if (odd.isEmpty() && candidate.isSymLink() && !candidate.exists())
                 //: Help window notice: %1 the help file's path, %2 where its link leads.
                 odd = tr("The help file %1 is a link to %2, which does not exist.")
-                          .arg(candidate.absoluteFilePath(), candidate.symLinkTarget());
+                          .arg(candidate.absoluteFilePath(), Excerpt(candidate.symLinkTarget(), LongestQuote));
             else if (odd.isEmpty() && candidate.isDir())
                 //: Help window notice; %1 is the path of a folder with the help file's name.
                 odd = tr("The help file %1 is a folder, not a file.").arg(candidate.absoluteFilePath());
@@ -245,7 +250,8 @@ void THelpViewer::FollowLink(const QUrl &link)
     if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
         if (!Help.Topic(link.fragment())) {
             //: Help window notice: %1 the help file's path, %2 the name of a topic a link leads to.
-            ShowNotice(tr("The help file %1 has no topic %2, which a link leads to.").arg(FilePath, link.fragment()));
+            ShowNotice(tr("The help file %1 has no topic %2, which a link leads to.")
+                           .arg(FilePath, Excerpt(link.fragment(), LongestQuote)));
             return;
         }
         ShowTopic(link.fragment(), true);
