@@ -32,17 +32,9 @@ sleep 1 # the splash is up for a while; keys go to the board all the same
 
 # Waits until the screen reader has been told a line matching `pattern`
 # after the last one found, and says what it heard when it was not.
-last=0
+heard() { cat "$heard"; }
 heard_next() { # pattern what
-    for _ in $(seq 100); do
-        local at
-        at=$(tail -n +"$((last + 1))" "$heard" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
-        if [ -n "$at" ]; then
-            last=$((last + at))
-            return 0
-        fi
-        sleep 0.05
-    done
+    next_line_matching 5 heard "$1" && return 0
     echo "--- heard so far:" >&2
     cat "$heard" >&2
     fail "$2: the screen reader never heard /$1/"

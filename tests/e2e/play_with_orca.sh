@@ -41,19 +41,10 @@ spoken() {
 }
 # Waits until Orca says a line matching `pattern` after the last one found,
 # and shows what it said when it does not.
-last=0
 says() { # pattern what
-    for _ in $(seq 300); do
-        local at
-        at=$(spoken | tail -n +"$((last + 1))" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
-        if [ -n "$at" ]; then
-            last=$((last + at))
-            return 0
-        fi
-        sleep 0.05
-    done
+    next_line_matching 15 spoken "$1" && return 0
     echo "--- Orca said, after the last step that passed:" >&2
-    spoken | tail -n +"$((last + 1))" >&2
+    spoken | tail -n +"$((next_line + 1))" >&2
     echo "--- Orca's own output:" >&2
     cat "$work/orca.out" >&2
     fail "$2: Orca never said /$1/"
