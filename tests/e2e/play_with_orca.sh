@@ -147,4 +147,5 @@ status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Exit ended the program with exit code $status"
 
+spoken >"$shots/orca-said-x$scale.txt" # what a player heard, for a person to read
 echo "PASS: a whole game by keyboard, with Orca saying each step, at scale $scale"
