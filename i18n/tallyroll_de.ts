@@ -128,7 +128,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Displays version information.</source>
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
-        <translation>Zeigt Versionsinformation an.</translation>
+        <translation>Zeigt Versionsinformationen an.</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has a tag on line %2 that never ends.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag, das nie endet.</translation>
+        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag, das nicht geschlossen wird.</translation>
     </message>
     <message>
         <source>The help file %1 has more than %2 topics, on line %3.</source>
@@ -619,7 +619,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
-        <translation>Die Hilfedatei %1 hat kein Thema %2, zu dem ein Verweis führt.</translation>
+        <translation>Ein Verweis in der Hilfedatei %1 führt zum Thema %2, das es nicht gibt.</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
     <message>
         <source>%1 to play, and has rolled.</source>
         <extracomment>The state report&apos;s second line once the player to move has rolled: %1 is their name (&quot;Green&quot;).</extracomment>
-        <translation>Le toca a %1, que ya tiró los dados.</translation>
+        <translation>Le toca a %1, que ya ha tirado los dados.</translation>
     </message>
     <message>
         <source>No square is free.</source>
@@ -74,7 +74,7 @@
     <message>
         <source>Tallyroll, a dice game for four players who share one computer.</source>
         <extracomment>The first line of &quot;tallyroll --help&quot;.</extracomment>
-        <translation>Tallyroll, un juego de dados para cuatro jugadores que comparten pantalla y ratón.</translation>
+        <translation>Tallyroll, un juego de dados para cuatro jugadores que comparten una misma pantalla.</translation>
     </message>
     <message>
         <source>%1
@@ -214,7 +214,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Tirar, Pasar o Desafiar</translation>
+        <translation>Tirar, pasar o desafiar</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
@@ -308,7 +308,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Choose a &amp;number to take</source>
         <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
-        <translation>Elige una casilla para &amp;tomar</translation>
+        <translation>Elige una casilla para &amp;quitar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -508,7 +508,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>The help file %1 nests tables more than %2 deep on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
-        <translation>El archivo de ayuda %1 anida en la línea %3 tablas a más de %2 niveles.</translation>
+        <translation>El archivo de ayuda %1 anida tablas a más de %2 niveles de profundidad en la línea %3.</translation>
     </message>
     <message>
         <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
@@ -533,7 +533,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>The help file %1 has a tag on line %2 that never ends.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
-        <translation>El archivo de ayuda %1 tiene en la línea %2 una etiqueta que nunca termina.</translation>
+        <translation>El archivo de ayuda %1 tiene en la línea %2 una etiqueta sin cerrar.</translation>
     </message>
     <message>
         <source>The help file %1 has more than %2 topics, on line %3.</source>
@@ -620,7 +620,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
-        <translation>El archivo de ayuda %1 no tiene el tema %2, al que lleva un enlace.</translation>
+        <translation>Un enlace del archivo de ayuda %1 lleva al tema %2, que no existe.</translation>
     </message>
 </context>
 <context>
@@ -643,7 +643,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Claims the square, as a click on it does.</source>
         <extracomment>What the Claim action of a square does, for a screen reader.</extracomment>
-        <translation>Toma la casilla, igual que un clic en ella.</translation>
+        <translation>Toma la casilla, igual que al hacer clic en ella.</translation>
     </message>
 </context>
 </TS>
