@@ -37,6 +37,16 @@ Aufruf: %2 [--help] [--version]
         <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
         <translation>tallyroll: Die Wayland-Anzeige %1 antwortet nicht. Starte das Spiel in einer Desktop-Sitzung oder setze WAYLAND_DISPLAY auf eine laufende (tallyroll --help geht auch ohne).</translation>
     </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll: Qt hat keine Plattform namens %1. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help geht auch ohne).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Das Spiel zeigt seine Fenster auf der X-Anzeige aus DISPLAY (auf einem Wayland-Desktop über XWayland), sonst auf der Wayland-Anzeige aus WAYLAND_DISPLAY; mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
