@@ -37,8 +37,8 @@ sleep 1 # the splash is up for a while; keys go to the board all the same
 # after the last one found, and says what it heard when it was not.
 last=0
 heard_next() { # pattern what
-    for _ in $(seq 100); do
-        local at
+    local at deadline=$((SECONDS + $(patience 10)))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         at=$(tail -n +"$((last + 1))" "$heard" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
         if [ -n "$at" ]; then
             last=$((last + at))

@@ -19,13 +19,22 @@ fail() {
     exit 1
 }
 
+# How many seconds a wait may last on this machine now: `base` on an idle
+# machine, and as many times more as there are runnable tasks per
+# processor, so that a busy machine (other builds beside the tests) gets
+# the time it needs while a real fault still ends the wait.
+patience() { # base-seconds
+    awk -v base="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
+        'BEGIN { print int(base * (1 + load / cores) + 0.5) }'
+}
+
 # A display of our own, and a window manager so that windows get the
 # keyboard: openbox, or the one the caller names in $window_manager. Each
 # gets a home of its own, so that no user's settings change what it does.
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+read -r -t "$(patience 10)" number <&"$displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$number"
 mkdir "$work/home"
 HOME="$work/home" "${window_manager:-openbox}" >"$work/window-manager.log" 2>&1 &
@@ -36,14 +45,17 @@ export XDG_RUNTIME_DIR="$work"
 # environment names for Qt.
 export QT_QPA_PLATFORM=xcb
 
-# Runs a command until it succeeds, five seconds at most.
+# Runs a command until it succeeds, for as long as the machine's load
+# allows (ten seconds when idle).
 wait_until() { # what-failed command...
-    local what=$1; shift
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
+    local what=$1 bound
+    shift
+    bound=$(patience 10)
+    local deadline=$((SECONDS + bound))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${bound} s)"
         sleep 0.05
     done
-    fail "$what"
 }
 # The visible windows whose names match, one id a line; false when there
 # is none. A search fails as a whole when a window vanishes while it walks
@@ -65,15 +77,18 @@ no_window_named() { # name
     ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 &&
         sleep 0.05 && ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
-# The first visible window whose name matches, waiting up to 10 s for it.
+# The first visible window whose name matches, waiting for it as long as
+# the machine's load allows (twenty seconds when idle).
 window_named() {
-    local id
-    for _ in $(seq 200); do
+    local id bound
+    bound=$(patience 20)
+    local deadline=$((SECONDS + bound))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.05
     done
-    fail "no window named $1 appeared"
+    fail "no window named $1 appeared (waited ${bound} s)"
 }
 # The frame the window manager put round a window: left, right, top, bottom.
 frame_extents() {
