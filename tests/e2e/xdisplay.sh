@@ -19,14 +19,7 @@ fail() {
     exit 1
 }
 
-# How many seconds a wait may last on this machine now: `base` on an idle
-# machine, and as many times more as there are runnable tasks per
-# processor, so that a busy machine (other builds beside the tests) gets
-# the time it needs while a real fault still ends the wait.
-patience() { # base-seconds
-    awk -v base="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
-        'BEGIN { print int(base * (1 + load / cores) + 0.5) }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 
 # A display of our own, and a window manager so that windows get the
 # keyboard: openbox, or the one the caller names in $window_manager. Each
