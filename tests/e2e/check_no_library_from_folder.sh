@@ -29,7 +29,9 @@ check_run_path() { # program what
         entry=${rest%%:*}
         rest=${rest#*:}
         case "$entry" in
-        '') row_failed "$2: an empty run path entry (the current folder): [$entries]" ;;
+        '')
+            row_failed "$2: an empty run path entry (the current folder): [$entries]"
+            return ;;
         '$ORIGIN' | '$ORIGIN/'*)
             [ -d "$(dirname "$1")${entry#\$ORIGIN}" ] || row_failed "$2: the run path names $entry, which is no folder" ;;
         /*) [ -d "$entry" ] || row_failed "$2: the run path names $entry, which is no folder" ;;
