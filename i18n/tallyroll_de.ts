@@ -130,6 +130,16 @@ Aufruf: %2 [--help] [--version]
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
         <translation>Zeigt Versionsinformationen an.</translation>
     </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll: Qt hat keine Plattform namens %1. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help geht auch ohne).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Das Spiel zeigt seine Fenster auf der X-Anzeige aus DISPLAY (auf einem Wayland-Desktop über XWayland), sonst auf der Wayland-Anzeige aus WAYLAND_DISPLAY; mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

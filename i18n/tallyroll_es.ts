@@ -130,6 +130,16 @@ Uso: %2 [--help] [--version]
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
         <translation>Muestra la información de versión.</translation>
     </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll: Qt no tiene ninguna plataforma llamada %1; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin ella).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>El juego muestra sus ventanas en la pantalla X que indica DISPLAY (en un escritorio Wayland, a través de XWayland) o, si no la hay, en la pantalla Wayland que indica WAYLAND_DISPLAY; con -platform o QT_QPA_PLATFORM (xcb o wayland) eliges tú.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -130,6 +130,16 @@ Utilisation : %2 [--help] [--version]
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
         <translation>Afficher les informations de version.</translation>
     </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll : Qt n’a pas de plateforme nommée %1 ; utilisez xcb ou wayland, ou ne donnez ni -platform ni QT_QPA_PLATFORM (tallyroll --help marche sans).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Le jeu affiche ses fenêtres sur l’affichage X que désigne DISPLAY (sur un bureau Wayland, par XWayland), sinon sur l’affichage Wayland que désigne WAYLAND_DISPLAY ; -platform ou QT_QPA_PLATFORM (xcb ou wayland) vous laissent choisir.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
