@@ -133,7 +133,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
-        <translation>tallyroll: Qt no tiene ninguna plataforma llamada %1; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin ella).</translation>
+        <translation>tallyroll: Qt no tiene ninguna plataforma llamada %1; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin pantalla).</translation>
     </message>
     <message>
         <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
