@@ -86,7 +86,8 @@ QString StateReport(const TGameState &state, const std::array<int, 3> &dice)
     if (state.Rolled) {
         //: The state report's second line once the player to move has
         //: rolled: %1 is their name ("Green").
-        lines << QCoreApplication::translate("BoardNews", "%1 to play, and has rolled.").arg(PlayerName(state.CurrentPlayer));
+        lines << QCoreApplication::translate("BoardNews", "%1 to play, and has rolled.")
+                     .arg(PlayerName(state.CurrentPlayer));
     } else {
         lines << TurnNews(state.CurrentPlayer);
     }
