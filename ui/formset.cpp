@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/helpkey.h"
 #include "platform/placement.h"
+#include "platform/wayland.h"
 #include "platform/winhelp.h"
 #include "platform/x11window.h"
 
@@ -49,6 +50,7 @@ void ConnectForms()
     // of whatever has the keyboard.
     Application.MainForm = GameForm;
     InstallHelpKey();
+    PassKeyboardToModalBoxes();
 }
 
 void DestroyForms()

@@ -6,6 +6,7 @@
 #include "formfont.h"
 #include "pixelgrid.h"
 #include "placement.h"
+#include "wayland.h"
 #include "x11window.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,7 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (Border != TBorder::Popup)
         SetDialogDecorations(this, Border == TBorder::DialogWithSystemMenu);
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() && !IsMappingAgain(this)) {
         FormShow();
         CentreOnFirstShow(this);
     }
@@ -82,7 +83,7 @@ void TForm::hideEvent(QHideEvent *event)
     // The keyboard goes back to the window the form stands over, however
     // the form was closed; not every desktop gives it back by itself.
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (Border != TBorder::Popup && !event->spontaneous() && owner && owner->isVisible()
+    if (Border != TBorder::Popup && !event->spontaneous() && !IsMappingAgain(this) && owner && owner->isVisible()
         && (isActiveWindow() || !QApplication::activeWindow()))
         GiveKeyboardTo(owner);
 }

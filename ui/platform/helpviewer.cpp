@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "placement.h"
 #include "uilanguage.h"
+#include "wayland.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -222,8 +223,7 @@ void THelpViewer::ShowTopic(const QString &id, bool remember)
     if (isActiveWindow())
         News->Say(windowTitle());
     UpdateButtons();
-    ShowInFront(this);
-    CentreOnFirstShow(this);
+    ComeForward();
 }
 
 void THelpViewer::ShowNotice(const QString &notice)
@@ -234,6 +234,17 @@ void THelpViewer::ShowNotice(const QString &notice)
     Page->setPlainText(notice);
     setWindowTitle(ViewerTitle());
     UpdateButtons();
+    ComeForward();
+}
+
+void THelpViewer::ComeForward()
+{
+    // A tiling compositor fills the screen with a window of its own, under
+    // the floating board; a window that belongs to the board floats at its
+    // own size, as a dialog does. On X11 the viewer stays a window apart.
+    QWidget *board = Owner ? Owner->window() : nullptr;
+    if (OnWayland() && board && parentWidget() != board && !isVisible())
+        setParent(board, windowFlags());
     ShowInFront(this);
     CentreOnFirstShow(this);
 }
@@ -308,6 +319,6 @@ void THelpViewer::hideEvent(QHideEvent *event)
 {
     const bool hadKeyboard = isActiveWindow() || !QApplication::activeWindow();
     QWidget::hideEvent(event);
-    if (hadKeyboard && Owner && Owner->isVisible())
+    if (hadKeyboard && !IsMappingAgain(this) && Owner && Owner->isVisible())
         GiveKeyboardTo(Owner);
 }

@@ -4,8 +4,10 @@
 
 #include "activation.h"
 #include "drawnicon.h"
+#include "wayland.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -54,7 +56,17 @@ QMessageBox *NewBox(QWidget *parent, const QString &text)
 void Run(QMessageBox *box)
 {
     const QPointer<QWidget> asking = QApplication::activeWindow();
-    box->exec();
+    if (OnWayland()) {
+        // Not exec(): a dialog in exec() ends when it is hidden, and on
+        // Wayland the box is hidden and shown again to bring it back in
+        // front (PassKeyboardToModalBoxes). Modal all the same.
+        QEventLoop loop;
+        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+        box->show();
+        loop.exec(QEventLoop::DialogExec);
+    } else {
+        box->exec();
+    }
     if (asking && asking->isVisible())
         GiveKeyboardTo(asking);
 }
