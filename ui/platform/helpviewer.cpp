@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -245,6 +246,10 @@ void THelpViewer::ComeForward()
     QWidget *board = Owner ? Owner->window() : nullptr;
     if (OnWayland() && board && parentWidget() != board && !isVisible())
         setParent(board, windowFlags());
+    // Never larger than the screen (a scaled one, say), so that it floats
+    // whole with its title on the screen.
+    if (!isVisible() && screen())
+        resize(size().boundedTo(screen()->availableSize() * 9 / 10));
     ShowInFront(this);
     CentreOnFirstShow(this);
 }
