@@ -24,6 +24,9 @@ shots=$3
 scale=${4:-1}
 mkdir -p "$shots"
 game=0
+# A screen as large, in the scale's pixels, as the one the windows are laid out for.
+screen_width=$((1024 * scale))
+screen_height=$((768 * scale))
 source "$(dirname "$0")/waylandsession.sh"
 export QT_SCALE_FACTOR=$scale
 
@@ -143,6 +146,9 @@ keys c
 wait_until "the challenge window did not open" in_front "$challenge"
 click_board_background
 wait_until "the board did not take the keyboard" in_front "$board"
+# Moved by the player away from where the compositor first put it.
+swaymsg "[title=\"^$board\$\"] move position 10 10" >/dev/null
+wait_until "sway did not move the board" eval 'place_of "$board" | grep -q "^1[0-9]	"'
 board_before=$(place_of "$board")
 challenge_before=$(place_of "$challenge")
 keys -M alt n -m alt

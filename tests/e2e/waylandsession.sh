@@ -6,7 +6,8 @@
 # virtual pointer held for the whole run, and the means to read the
 # compositor's windows and pictures. Cleaned up on exit. The caller sets
 # $shots, the folder for a screenshot of a failure, and $pointer_tool, the
-# built wlpointer. Without sway, wtype, grim or Qt's Wayland plugin the
+# built wlpointer, and may set the output's size ($screen_width and
+# $screen_height). Without sway, wtype, grim or Qt's Wayland plugin the
 # test says so and is skipped (status 77).
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -47,8 +48,8 @@ if [ "$(id -u)" -eq 0 ]; then
     chown nobody:"$(id -g nobody)" "$work/compositor" "$work/home"
     as_compositor=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
 fi
-screen_width=1024
-screen_height=768
+screen_width=${screen_width:-1024}
+screen_height=${screen_height:-768}
 cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution ${screen_width}x${screen_height} position 0 0
 xwayland disable
