@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/formfont.h"
 #include "platform/messagebox.h"
+#include "platform/ownframe.h"
 #include "platform/placement.h"
 #include "platform/textfit.h"
 #include "platform/wayland.h"
@@ -110,6 +111,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     LoadFaceBitmaps();
     for (int die = 1; die <= 3; ++die)
         ShowFace(die, 1);
+    DrawOwnFrame(this, TFrameButtons::MinimiseClose);
 }
 
 TGameForm::~TGameForm() = default;

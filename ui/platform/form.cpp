@@ -4,6 +4,7 @@
 
 #include "activation.h"
 #include "formfont.h"
+#include "ownframe.h"
 #include "pixelgrid.h"
 #include "placement.h"
 #include "wayland.h"
@@ -61,8 +62,11 @@ bool TForm::event(QEvent *event)
 {
     // The stored layout sets the size after this base is made; it becomes
     // fixed before the form is first laid out or shown.
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish) {
+        if (Border != TBorder::Popup)
+            DrawOwnFrame(this, Border == TBorder::DialogWithSystemMenu ? TFrameButtons::Close : TFrameButtons::None);
         setFixedSize(size());
+    }
     return QDialog::event(event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "activation.h"
 #include "announcer.h"
+#include "ownframe.h"
 #include "placement.h"
 #include "uilanguage.h"
 #include "wayland.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -106,6 +108,11 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
     find->addWidget(previous);
     layout->addWidget(FindBar);
     FindBar->hide();
+    if (FramesAreOurs()) {
+        // Without the compositor's frame, the corner is where it is resized.
+        layout->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
+        DrawOwnFrame(this, TFrameButtons::Close);
+    }
 
     connect(ContentsButton, &QToolButton::clicked, this, [this] { ShowTopic(QStringLiteral("contents"), true); });
     connect(BackButton, &QToolButton::clicked, this, &THelpViewer::Back);

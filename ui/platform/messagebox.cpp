@@ -4,6 +4,7 @@
 
 #include "activation.h"
 #include "drawnicon.h"
+#include "ownframe.h"
 #include "wayland.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ QMessageBox *NewBox(QWidget *parent, const QString &text)
         const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
         sign->setPixmap(DrawnIcon(DrawInformationSign).pixmap(QSize(size, size), box->devicePixelRatio()));
     }
+    DrawOwnFrame(box, TFrameButtons::Close);
     return box;
 }
 
@@ -103,5 +105,6 @@ void ShowApplicationError(const QString &error)
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    DrawOwnFrame(&box, TFrameButtons::Close);
     box.exec();
 }

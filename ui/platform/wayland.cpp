@@ -8,6 +8,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef TALLYROLL_WAYLAND_CLIENT
+#include <wayland-client.h>
+
+#include <cstring>
+#endif
+
 namespace {
 
 const char *const MappingAgainProperty = "tallyrollMappingAgain";
@@ -17,6 +23,38 @@ const char *const MappingAgainProperty = "tallyrollMappingAgain";
 bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool FramesAreOurs()
+{
+#ifdef TALLYROLL_WAYLAND_CLIENT
+    static const bool ours = [] {
+        if (!OnWayland())
+            return false;
+        // Asked on a connection of our own, once: Qt does not tell. A
+        // compositor that offers server-side decorations draws the frames.
+        wl_display *display = wl_display_connect(nullptr);
+        if (!display)
+            return false;
+        bool serverDecorates = false;
+        static const wl_registry_listener listener = {
+            [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
+                if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                    *static_cast<bool *>(data) = true;
+            },
+            [](void *, wl_registry *, uint32_t) {},
+        };
+        wl_registry *registry = wl_display_get_registry(display);
+        wl_registry_add_listener(registry, &listener, &serverDecorates);
+        const bool answered = wl_display_roundtrip(display) >= 0;
+        wl_registry_destroy(registry);
+        wl_display_disconnect(display);
+        return answered && !serverDecorates;
+    }();
+    return ours;
+#else
+    return false;
+#endif
 }
 
 void MapAgain(QWidget *window)

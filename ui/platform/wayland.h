@@ -13,6 +13,13 @@ class QWidget;
 // True when the program runs natively on Wayland.
 bool OnWayland();
 
+// True on Wayland when the compositor leaves the windows' frames to the
+// program (weston and GNOME do; sway and KDE draw their own). Qt then draws
+// the same frame with minimise, maximise and close round every window,
+// fixed-size ones included, and cuts long titles short; the program draws
+// its own instead (see ownframe.h).
+bool FramesAreOurs();
+
 // Brings the visible `window` to the front with the keyboard by hiding and
 // showing it at once, unless it has the keyboard already. Its contents and
 // state stay as they were: the forms neither rebuild nor hand the keyboard
