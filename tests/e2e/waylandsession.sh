@@ -23,6 +23,9 @@ pids=()
 cleanup() {
     exec {pointer_fd}>&- 2>/dev/null
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    sleep 0.5
+    # A game stuck in Qt's Wayland teardown ignores SIGTERM.
+    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
     wait 2>/dev/null
     rm -rf "$work"
 }
