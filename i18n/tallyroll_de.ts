@@ -170,6 +170,19 @@ Aufruf: %2 [--help] [--version]
     </message>
 </context>
 <context>
+    <name>OwnFrame</name>
+    <message>
+        <source>Minimise</source>
+        <extracomment>Screen-reader name of the title-bar button that minimises the window.</extracomment>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Screen-reader name of the title-bar button that closes the window.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>Red</source>

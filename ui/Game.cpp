@@ -14,8 +14,10 @@
 #include "platform/application.h"
 #include "platform/formfont.h"
 #include "platform/messagebox.h"
+#include "platform/ownframe.h"
 #include "platform/placement.h"
 #include "platform/textfit.h"
+#include "platform/wayland.h"
 #include "ruletexts.h"
 #include "squareaccessible.h"
 #include "squarepanel.h"
@@ -109,6 +111,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     LoadFaceBitmaps();
     for (int die = 1; die <= 3; ++die)
         ShowFace(die, 1);
+    DrawOwnFrame(this, TFrameButtons::MinimiseClose);
 }
 
 TGameForm::~TGameForm() = default;
@@ -198,13 +201,19 @@ void TGameForm::ChallengeSpeedButtonClick()
 
 void TGameForm::NewGameMenuItemClick()
 {
+    if (OnWayland()) {
+        // Hidden, the window would lose its surface, and the compositor
+        // would put it anew wherever it likes, above the open dialogs: it
+        // is reset in place instead.
+        ResetBoard();
+        repaint();
+        Announce(NewGameNews() + QLatin1Char(' ') + TurnNews(State.CurrentPlayer));
+        return;
+    }
     // The reset happens off the screen; the window comes back where it was.
     const QPoint where = pos();
     hide();
-    NewGame(State);
-    ShowPrompts();
-    for (int n = 1; n <= SquareCount; ++n)
-        Panel(n)->SetOwner(FreeSquare);
+    ResetBoard();
     move(where);
     show();
     // Shown again, the window is not given the keyboard back by every
@@ -212,6 +221,14 @@ void TGameForm::NewGameMenuItemClick()
     GiveKeyboardTo(this);
     emit shownAgain();
     Announce(NewGameNews() + QLatin1Char(' ') + TurnNews(State.CurrentPlayer));
+}
+
+void TGameForm::ResetBoard()
+{
+    NewGame(State);
+    ShowPrompts();
+    for (int n = 1; n <= SquareCount; ++n)
+        Panel(n)->SetOwner(FreeSquare);
 }
 
 void TGameForm::ExitMenuItemClick()

@@ -82,6 +82,8 @@ private:
     void LoadFaceBitmaps();
     void ShowFace(int die, int value);
     void ShowPrompts();
+    // A new game's state, prompts and free squares; painted when next shown.
+    void ResetBoard();
     void RepaintTurnChange();
     void PlaceLegend();
     void FitNumberLabels();

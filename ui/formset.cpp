@@ -11,6 +11,7 @@
 #include "help/winhelp.h"
 #include "platform/application.h"
 #include "platform/placement.h"
+#include "platform/wayland.h"
 #include "platform/x11window.h"
 
 namespace {
@@ -49,6 +50,7 @@ void ConnectForms()
     // of whatever has the keyboard.
     Application.MainForm = GameForm;
     InstallHelpKey();
+    PassKeyboardToModalBoxes();
 }
 
 void DestroyForms()

@@ -7,8 +7,10 @@
 #include "platform/accessiblewidget.h"
 #include "platform/activation.h"
 #include "platform/announcer.h"
+#include "platform/ownframe.h"
 #include "platform/placement.h"
 #include "platform/uilanguage.h"
+#include "platform/wayland.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -19,7 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,6 +115,11 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
     find->addWidget(previous);
     layout->addWidget(FindBar);
     FindBar->hide();
+    if (FramesAreOurs()) {
+        // Without the compositor's frame, the corner is where it is resized.
+        layout->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
+        DrawOwnFrame(this, TFrameButtons::Close);
+    }
 
     connect(ContentsButton, &QToolButton::clicked, this, [this] { ShowTopic(QStringLiteral("contents"), true); });
     connect(BackButton, &QToolButton::clicked, this, &THelpViewer::Back);
@@ -229,8 +238,7 @@ void THelpViewer::ShowTopic(const QString &id, bool remember)
     if (isActiveWindow())
         News->Say(windowTitle());
     UpdateButtons();
-    ShowInFront(this);
-    CentreOnFirstShow(this);
+    ComeForward();
 }
 
 void THelpViewer::ShowNotice(const QString &notice)
@@ -241,6 +249,21 @@ void THelpViewer::ShowNotice(const QString &notice)
     Page->setPlainText(notice);
     setWindowTitle(ViewerTitle());
     UpdateButtons();
+    ComeForward();
+}
+
+void THelpViewer::ComeForward()
+{
+    // A tiling compositor fills the screen with a window of its own, under
+    // the floating board; a window that belongs to the board floats at its
+    // own size, as a dialog does. On X11 the viewer stays a window apart.
+    QWidget *board = Owner ? Owner->window() : nullptr;
+    if (OnWayland() && board && parentWidget() != board && !isVisible())
+        setParent(board, windowFlags());
+    // Never larger than the screen (a scaled one, say), so that it floats
+    // whole with its title on the screen.
+    if (!isVisible() && screen())
+        resize(size().boundedTo(screen()->availableSize() * 9 / 10));
     ShowInFront(this);
     CentreOnFirstShow(this);
 }
@@ -316,6 +339,6 @@ void THelpViewer::hideEvent(QHideEvent *event)
 {
     const bool hadKeyboard = isActiveWindow() || !QApplication::activeWindow();
     QWidget::hideEvent(event);
-    if (hadKeyboard && Owner && Owner->isVisible())
+    if (hadKeyboard && !IsMappingAgain(this) && Owner && Owner->isVisible())
         GiveKeyboardTo(Owner);
 }

@@ -55,6 +55,8 @@ private:
     bool Open(const QString &file);
     void ShowTopic(const QString &id, bool remember);
     void ShowNotice(const QString &notice);
+    // Shows the window, brought to the front with the keyboard.
+    void ComeForward();
     void FollowLink(const QUrl &link);
     void Back();
     void Forward();

@@ -5,8 +5,10 @@
 #include "accessiblewidget.h"
 #include "activation.h"
 #include "formfont.h"
+#include "ownframe.h"
 #include "pixelgrid.h"
 #include "placement.h"
+#include "wayland.h"
 #include "x11window.h"
 
 #include <QAbstractButton>
@@ -63,8 +65,11 @@ bool TForm::event(QEvent *event)
 {
     // The stored layout sets the size after this base is made; it becomes
     // fixed before the form is first laid out or shown.
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish) {
+        if (Border != TBorder::Popup)
+            DrawOwnFrame(this, Border == TBorder::DialogWithSystemMenu ? TFrameButtons::Close : TFrameButtons::None);
         setFixedSize(size());
+    }
     return QDialog::event(event);
 }
 
@@ -72,7 +77,7 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (Border != TBorder::Popup)
         SetDialogDecorations(this, Border == TBorder::DialogWithSystemMenu);
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() && !IsMappingAgain(this)) {
         FormShow();
         CentreOnFirstShow(this);
     }
@@ -85,7 +90,7 @@ void TForm::hideEvent(QHideEvent *event)
     // The keyboard goes back to the window the form stands over, however
     // the form was closed; not every desktop gives it back by itself.
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (Border != TBorder::Popup && !event->spontaneous() && owner && owner->isVisible()
+    if (Border != TBorder::Popup && !event->spontaneous() && !IsMappingAgain(this) && owner && owner->isVisible()
         && (isActiveWindow() || !QApplication::activeWindow()))
         GiveKeyboardTo(owner);
 }

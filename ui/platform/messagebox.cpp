@@ -4,8 +4,11 @@
 
 #include "activation.h"
 #include "drawnicon.h"
+#include "ownframe.h"
+#include "wayland.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -46,6 +49,7 @@ QMessageBox *NewBox(QWidget *parent, const QString &text)
         const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
         sign->setPixmap(DrawnIcon(DrawInformationSign).pixmap(QSize(size, size), box->devicePixelRatio()));
     }
+    DrawOwnFrame(box, TFrameButtons::Close);
     return box;
 }
 
@@ -54,7 +58,17 @@ QMessageBox *NewBox(QWidget *parent, const QString &text)
 void Run(QMessageBox *box)
 {
     const QPointer<QWidget> asking = QApplication::activeWindow();
-    box->exec();
+    if (OnWayland()) {
+        // Not exec(): a dialog in exec() ends when it is hidden, and on
+        // Wayland the box is hidden and shown again to bring it back in
+        // front (PassKeyboardToModalBoxes). Modal all the same.
+        QEventLoop loop;
+        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+        box->show();
+        loop.exec(QEventLoop::DialogExec);
+    } else {
+        box->exec();
+    }
     if (asking && asking->isVisible())
         GiveKeyboardTo(asking);
 }
@@ -91,5 +105,6 @@ void ShowApplicationError(const QString &error)
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    DrawOwnFrame(&box, TFrameButtons::Close);
     box.exec();
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "placement.h"
 
+#include "wayland.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -90,6 +92,10 @@ void CentreOnFirstShow(QWidget *window)
 
 void ShowInFront(QWidget *window)
 {
+    if (OnWayland() && window->isVisible()) {
+        MapAgain(window);
+        return;
+    }
     window->show();
     window->raise();
     window->activateWindow();

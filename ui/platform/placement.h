@@ -21,5 +21,6 @@ QPoint CentredFramePosition(const QRect &area, const QSize &frame);
 // frame turns out different.
 void CentreOnFirstShow(QWidget *window);
 
-// Makes a modeless window visible and brings it to the front with the keyboard.
+// Makes a modeless window visible and brings it to the front with the keyboard;
+// on Wayland an open one is mapped anew (see MapAgain).
 void ShowInFront(QWidget *window);
