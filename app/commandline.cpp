@@ -65,6 +65,12 @@ QString QtOptionsHelp()
 
 TCommandLine ReadCommandLine(int argc, char *argv[])
 {
+    // The usual start, with nothing to read and a display to show the game
+    // on, needs neither the parser nor the language: loading them twice
+    // made the game slower to show itself.
+    if (argc <= 1 && WhyNoDisplay(QString(), QString()).isEmpty())
+        return TCommandLine::Play;
+
     // An application object without windows, for the parser and the
     // translation of its texts; gone before the real one is made.
     QCoreApplication reader(argc, argv);
