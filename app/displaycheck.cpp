@@ -4,18 +4,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <xcb/xcb.h>
 
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
-// Qt's plugin for a Wayland platform: "wayland" is the generic one, the
-// others ("wayland-egl" …) are named after themselves.
+// The file of Qt's plugin for a platform: "wayland" is the generic Wayland
+// one, every other plugin is named after its platform ("xcb", "wayland-egl",
+// "offscreen" …).
 bool PluginInstalled(const QString &platform)
 {
-    const QString file = QStringLiteral("libq%1.so")
-                             .arg(platform == QLatin1String("wayland") ? QStringLiteral("wayland-generic") : platform);
+    const QString name = platform.toLower();
+    const QString file =
+        QStringLiteral("libq%1.so").arg(name == QLatin1String("wayland") ? QStringLiteral("wayland-generic") : name);
     QStringList folders;
     for (const QString &pluginFolder : QCoreApplication::libraryPaths())
         folders.append(pluginFolder + QStringLiteral("/platforms"));
@@ -28,20 +37,35 @@ bool PluginInstalled(const QString &platform)
 }
 
 // The platforms Qt tries, in order, by name without their arguments: the
-// -platform option, else QT_QPA_PLATFORM, else X. In a Wayland session Qt
-// tries Wayland first when it has the plugin for it, and falls back to X.
+// -platform option, else QT_QPA_PLATFORM (which the program sets itself
+// unless the player did), else X.
 QStringList PlatformsToTry(const QString &platformArgument)
 {
     QString names = platformArgument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformArgument;
-    if (names.isEmpty()) {
-        const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-                             && PluginInstalled(QStringLiteral("wayland"));
-        names = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
-    }
     QStringList platforms;
     for (const QString &entry : names.split(u';', Qt::SkipEmptyParts))
         platforms.append(entry.section(u':', 0, 0));
+    if (platforms.isEmpty())
+        platforms.append(QStringLiteral("xcb"));
     return platforms;
+}
+
+// True when a program listens on the Unix socket `path`; a socket file
+// left behind by a compositor that has gone answers nothing.
+bool SomeoneListens(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
 }
 
 // Empty when the X display answers, else why not. `display` is the value
@@ -84,7 +108,7 @@ QString WaylandProblem(const QString &platform)
         socket = name;
     else if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         socket = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absoluteFilePath(name);
-    if (!socket.isEmpty() && QFileInfo::exists(socket))
+    if (!socket.isEmpty() && SomeoneListens(socket))
         return {};
     //: On stderr when no Wayland compositor answers; %1 is the display's name, such as wayland-0.
     return QCoreApplication::translate("CommandLine",
@@ -105,7 +129,14 @@ QString WhyNoDisplay(const QString &platformArgument, const QString &displayArgu
             problem = XProblem(displayArgument);
         else if (platform.startsWith(QLatin1String("wayland")))
             problem = WaylandProblem(platform);
-        // Any other platform (offscreen, a framebuffer, VNC …) is Qt's to judge.
+        else if (!PluginInstalled(platform))
+            //: On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.
+            problem = QCoreApplication::translate("CommandLine",
+                                                  "tallyroll: Qt has no platform named %1; use xcb or wayland, or "
+                                                  "leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works "
+                                                  "without one)")
+                          .arg(platform);
+        // Any other installed platform (offscreen, a framebuffer, VNC …) is Qt's to judge.
         if (problem.isEmpty())
             return {};
         if (firstProblem.isEmpty())

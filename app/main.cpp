@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "formreferences.h"
 #include "platform/uilanguage.h"
+#include "platformchoice.h"
 #include "startup.h"
 #include "stopsignals.h"
 
@@ -12,6 +13,8 @@
 
 int main(int argc, char *argv[])
 {
+    CatchStopSignals();
+    ChoosePlatform(argc, argv);
     // --help and --version, and a clear word on a bad option or a missing
     // display, before anything needs the display.
     switch (ReadCommandLine(argc, argv)) {
@@ -38,5 +41,9 @@ int main(int argc, char *argv[])
         else
             QCoreApplication::quit();
     });
-    return RunProgram(TStartupWindows::Shipped());
+    const int code = RunProgram(TStartupWindows::Shipped());
+    // The windows are gone; what Qt does from here on must not keep the
+    // process alive.
+    EndWithin(code);
+    return code;
 }

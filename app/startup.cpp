@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/display.h"
 #include "platform/messagebox.h"
+#include "stopsignals.h"
 
 #include <QApplication>
 
@@ -63,6 +64,12 @@ int RunProgram(const TStartupWindows &windows)
     done(QStringLiteral("splash painted"));
     RunBusyDelay();
     done(QStringLiteral("delay run"));
+    // Asked to stop while starting (no event loop was there to hear it):
+    // end as Exit would, without showing the board.
+    if (StopRequested()) {
+        DestroyForms();
+        return 0;
+    }
 
     // The main window comes to the front with the keyboard, above the
     // splash, which stays behind it until its timer closes it.

@@ -13,33 +13,78 @@
 
 namespace {
 
+// Long enough for a loaded machine to close the windows and tear down the
+// toolkit, short enough that a player who asked to stop sees it happen.
+constexpr unsigned GraceSeconds = 5;
+
 int Pipe[2] = {-1, -1};
+volatile sig_atomic_t StopAsked = 0;
+volatile sig_atomic_t Ending = 0;
+volatile sig_atomic_t EndStatus = 0;
+
+extern "C" void OnAlarm(int)
+{
+    ::_exit(EndStatus);
+}
 
 extern "C" void OnStopSignal(int)
 {
-    // Only what a signal handler may do: one write, errno left as it was.
+    // Only what a signal handler may do: a flag, one write, an alarm;
+    // errno left as it was.
+    if (StopAsked || Ending)
+        ::_exit(EndStatus); // asked again, or the loop is over: no more waiting
     const int saved = errno;
+    StopAsked = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(Pipe[1], &byte, 1);
+    ::alarm(GraceSeconds);
     errno = saved;
+}
+
+void InstallHandler(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
 }
 
 } // namespace
 
+void CatchStopSignals()
+{
+    if (Pipe[0] >= 0)
+        return;
+    // Without the pipe a signal still sets the flag and the alarm.
+    [[maybe_unused]] const int made = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe);
+    InstallHandler(SIGALRM, OnAlarm);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        InstallHandler(signal, OnStopSignal);
+}
+
 void StopOnSignals(std::function<void()> stop)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe) != 0)
-        return; // the program still runs; it only cannot be stopped gently
+    CatchStopSignals();
+    if (Pipe[0] < 0)
+        return; // the program still ends on a signal, only not gently
     auto *notifier = new QSocketNotifier(Pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [stop = std::move(stop)] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(Pipe[0], &byte, 1);
         stop();
     });
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+}
+
+bool StopRequested()
+{
+    return StopAsked != 0;
+}
+
+void EndWithin(int status)
+{
+    InstallHandler(SIGALRM, OnAlarm);
+    EndStatus = status;
+    Ending = 1;
+    ::alarm(GraceSeconds);
 }

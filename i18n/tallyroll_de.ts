@@ -128,7 +128,17 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Displays version information.</source>
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
-        <translation>Zeigt Versionsinformation an.</translation>
+        <translation>Zeigt Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll: Qt hat keine Plattform namens %1. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Das Spiel zeigt seine Fenster auf der X-Anzeige aus DISPLAY (auf einem Wayland-Desktop über XWayland), sonst auf der Wayland-Anzeige aus WAYLAND_DISPLAY; mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
     </message>
 </context>
 <context>
@@ -517,6 +527,41 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
         <translation>Die Hilfedatei %1 hat zwei Themen mit der Nummer %2.</translation>
     </message>
+    <message>
+        <source>The help file %1 nests tables more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 verschachtelt in Zeile %3 Tabellen tiefer als %2 Ebenen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Elemente, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Tabellenzellen, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters may stand between two line breaks, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 mehr als %2 Zeichen ohne Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Zeichen, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a tag on line %2 that never ends.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag, das nicht geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält mehr als %2 Themen, in Zeile %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -597,7 +642,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
-        <translation>Die Hilfedatei %1 hat kein Thema %2, zu dem ein Verweis führt.</translation>
+        <translation>Ein Verweis in der Hilfedatei %1 führt zum Thema %2, das es nicht gibt.</translation>
     </message>
 </context>
 <context>

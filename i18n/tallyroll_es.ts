@@ -51,7 +51,7 @@
     <message>
         <source>%1 to play, and has rolled.</source>
         <extracomment>The state report&apos;s second line once the player to move has rolled: %1 is their name (&quot;Green&quot;).</extracomment>
-        <translation>Le toca a %1, que ya tiró los dados.</translation>
+        <translation>Le toca a %1, que ya ha tirado los dados.</translation>
     </message>
     <message>
         <source>No square is free.</source>
@@ -74,7 +74,7 @@
     <message>
         <source>Tallyroll, a dice game for four players who share one computer.</source>
         <extracomment>The first line of &quot;tallyroll --help&quot;.</extracomment>
-        <translation>Tallyroll, un juego de dados para cuatro jugadores que comparten pantalla y ratón.</translation>
+        <translation>Tallyroll, un juego de dados para cuatro jugadores que comparten una misma pantalla.</translation>
     </message>
     <message>
         <source>%1
@@ -129,6 +129,16 @@ Uso: %2 [--help] [--version]
         <source>Displays version information.</source>
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
         <translation>Muestra la información de versión.</translation>
+    </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll: Qt no tiene ninguna plataforma llamada %1; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin pantalla).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>El juego muestra sus ventanas en la pantalla X que indica DISPLAY (en un escritorio Wayland, a través de XWayland) o, si no la hay, en la pantalla Wayland que indica WAYLAND_DISPLAY; con -platform o QT_QPA_PLATFORM (xcb o wayland) eliges tú.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +237,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Tirar, Pasar o Desafiar</translation>
+        <translation>Tirar, pasar o desafiar</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
@@ -321,7 +331,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Choose a &amp;number to take</source>
         <extracomment>Layout text of the label above the number box; replaced each time the window opens.</extracomment>
-        <translation>Elige una casilla para &amp;tomar</translation>
+        <translation>Elige una casilla para &amp;quitar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -518,6 +528,41 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
         <translation>El archivo de ayuda %1 tiene dos temas con el número %2.</translation>
     </message>
+    <message>
+        <source>The help file %1 nests tables more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 anida tablas a más de %2 niveles de profundidad en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 elementos en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 celdas de tabla en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters may stand between two line breaks, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %3 más de %2 caracteres sin salto de línea.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 caracteres en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a tag on line %2 that never ends.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %2 una etiqueta sin cerrar.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 temas, en la línea %3.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -598,7 +643,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
-        <translation>El archivo de ayuda %1 no tiene el tema %2, al que lleva un enlace.</translation>
+        <translation>Un enlace del archivo de ayuda %1 lleva al tema %2, que no existe.</translation>
     </message>
 </context>
 <context>
@@ -621,7 +666,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Claims the square, as a click on it does.</source>
         <extracomment>What the Claim action of a square does, for a screen reader.</extracomment>
-        <translation>Toma la casilla, igual que un clic en ella.</translation>
+        <translation>Toma la casilla, igual que al hacer clic en ella.</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <source>%1 holds no square.</source>
         <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;).</extracomment>
-        <translation>%1 n’a aucune case.</translation>
+        <translation>%1 ne détient aucune case.</translation>
     </message>
     <message>
         <source>%1 holds square %2.</source>
         <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the number of the one square they hold.</extracomment>
-        <translation>%1 a la case %2.</translation>
+        <translation>%1 détient la case %2.</translation>
     </message>
     <message>
         <source>%1 holds squares %2.</source>
         <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the numbers of the squares they hold, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
-        <translation>%1 a les cases %2.</translation>
+        <translation>%1 détient les cases %2.</translation>
     </message>
     <message>
         <source>Rolled %1, %2 and %3.</source>
@@ -130,6 +130,16 @@ Utilisation : %2 [--help] [--version]
         <extracomment>&quot;tallyroll --help&quot;: what -v and --version do.</extracomment>
         <translation>Afficher les informations de version.</translation>
     </message>
+    <message>
+        <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
+        <translation>tallyroll : Qt n’a pas de plateforme nommée %1 ; utilisez xcb ou wayland, ou ne donnez ni -platform ni QT_QPA_PLATFORM (tallyroll --help fonctionne sans affichage).</translation>
+    </message>
+    <message>
+        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Le jeu affiche ses fenêtres sur l’affichage X que désigne DISPLAY (sur un bureau Wayland, par XWayland), sinon sur l’affichage Wayland que désigne WAYLAND_DISPLAY ; -platform ou QT_QPA_PLATFORM (xcb ou wayland) vous laissent choisir.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -227,7 +237,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Lancer, Passer ou Contester</translation>
+        <translation>Lancer, passer ou contester</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
@@ -460,12 +470,12 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>The help file %1 cannot be read: %2.</source>
         <extracomment>Help window notice: %1 is the help file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Le fichier d’aide %1 ne peut pas être lu&#xa0;: %2.</translation>
+        <translation>Impossible de lire le fichier d’aide %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The help file %1 is too large to be a help file.</source>
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
-        <translation>Le fichier d’aide %1 est trop grand pour être un fichier d’aide.</translation>
+        <translation>Le fichier d’aide %1 est trop volumineux pour être un fichier d’aide.</translation>
     </message>
     <message>
         <source>The help file %1 is empty.</source>
@@ -515,7 +525,42 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>The help file %1 has two topics numbered %2.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a topic number.</extracomment>
-        <translation>Le fichier d’aide %1 a deux rubriques numéro %2.</translation>
+        <translation>Le fichier d’aide %1 a deux rubriques portant le numéro %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 nests tables more than %2 deep on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how deep tables may stand inside each other, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 imbrique à la ligne %3 des tableaux sur plus de %2 niveaux.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 éléments dans une même rubrique, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 cellules de tableau dans une même rubrique, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters may stand between two line breaks, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %3 plus de %2 caractères sans saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 caractères dans une même rubrique, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has a tag on line %2 that never ends.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %2 une balise qui n’est jamais fermée.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 topics, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 rubriques, à la ligne %3.</translation>
     </message>
 </context>
 <context>
@@ -563,14 +608,14 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>The help file %1 has no topic number %2.</source>
         <extracomment>Help window notice: %1 is the help file&apos;s path, %2 a topic number.</extracomment>
-        <translation>Le fichier d’aide %1 n’a pas de rubrique numéro %2.</translation>
+        <translation>Le fichier d’aide %1 n’a pas de rubrique portant le numéro %2.</translation>
     </message>
     <message>
         <source>The help file %1 was not found. It was looked for in:
 
 %2</source>
         <extracomment>Help window notice: %1 is the help file&apos;s name, %2 the folders searched, one a line.</extracomment>
-        <translation>Le fichier d’aide %1 est introuvable. Il a été cherché dans&#xa0;:
+        <translation>Le fichier d’aide %1 est introuvable. Emplacements consultés&#xa0;:
 
 %2</translation>
     </message>
@@ -597,7 +642,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 the name of a topic a link leads to.</extracomment>
-        <translation>Le fichier d’aide %1 n’a pas de rubrique %2, vers laquelle mène un lien.</translation>
+        <translation>Un lien du fichier d’aide %1 mène à la rubrique %2, qui n’existe pas.</translation>
     </message>
 </context>
 <context>

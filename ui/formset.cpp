@@ -7,11 +7,11 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "formreferences.h"
+#include "help/helpkey.h"
+#include "help/winhelp.h"
 #include "platform/application.h"
-#include "platform/helpkey.h"
 #include "platform/placement.h"
 #include "platform/wayland.h"
-#include "platform/winhelp.h"
 #include "platform/x11window.h"
 
 namespace {

@@ -4,20 +4,20 @@
 
 #include "squarepanel.h"
 
-#include <QAccessibleWidget>
+#include "platform/accessiblewidget.h"
 #include <QCoreApplication>
 
 namespace {
 
 const QString ClaimAction = QStringLiteral("Claim");
 
-class TSquareAccessible : public QAccessibleWidget {
+class TSquareAccessible : public TAccessibleWidget {
 public:
-    explicit TSquareAccessible(TSquarePanel *square) : QAccessibleWidget(square, QAccessible::Button) {}
+    explicit TSquareAccessible(TSquarePanel *square) : TAccessibleWidget(square, QAccessible::Button) {}
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = TAccessibleWidget::state();
         state.focusable = true;
         state.focused = Square()->HasCursor() && Square()->window()->isActiveWindow();
         return state;
@@ -26,7 +26,7 @@ public:
     // The tooltip repeats the name; a screen reader would say it twice.
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Description ? QString() : QAccessibleWidget::text(t);
+        return t == QAccessible::Description ? QString() : TAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override { return {ClaimAction}; }
@@ -59,8 +59,13 @@ private:
 
 QAccessibleInterface *SquareFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TSquarePanel") && object->isWidgetType())
+    if (!object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("TSquarePanel"))
         return new TSquareAccessible(static_cast<TSquarePanel *>(object));
+    // A die is a picture, named with the value it shows.
+    if (className == QLatin1String("TDieImage"))
+        return new TAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
 
@@ -69,7 +74,9 @@ QAccessibleInterface *SquareFactory(const QString &className, QObject *object)
 void InstallSquareAccessibility()
 {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
+        InstallAccessibleWidgets();
         QAccessible::installFactory(SquareFactory);
+    }
     installed = true;
 }

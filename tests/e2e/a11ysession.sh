@@ -11,3 +11,21 @@ pids+=("$DBUS_SESSION_BUS_PID")
 pids+=($!)
 # Qt programs join the accessibility bus when they find it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# Waits, up to `seconds` on an idle machine (longer on a busy one), until
+# the lines that `source` prints (all lines so far, each time it runs) hold
+# one matching `pattern` after the last one found; true when they do, with
+# $next_line moved on past it.
+next_line=0
+next_line_matching() { # seconds source pattern
+    local at deadline=$((SECONDS + $(patience "$1")))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        at=$($2 | tail -n +"$((next_line + 1))" | grep -n -m1 -E -- "$3" | cut -d: -f1) || true
+        if [ -n "$at" ]; then
+            next_line=$((next_line + at))
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}

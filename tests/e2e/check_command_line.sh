@@ -3,99 +3,191 @@
 # SPDX-License-Identifier: MIT
 #
 # The command line of the real program: --help and --version without a
-# display, a clear word and status 1 when there is no display, status 2 and
-# a usage line for an unknown option; Qt's own options and other arguments
-# still start the game.
+# display, a clear word and status 1 when there is no display to show the
+# game on (or no such Qt platform), status 2 and a usage line for an
+# unknown option; Qt's own options and other arguments still start the
+# game. Every row is checked, and every failing row is named.
 #
-#   check_command_line.sh <tallyroll> <folder for the screenshots>
-set -euo pipefail
+#   check_command_line.sh <tallyroll> <folder for the screenshots> [with-wayland|without-wayland]
+#
+# with-wayland (the default) runs the program as it is, with whatever Qt
+# plugins this machine has; without-wayland runs a copy of it that sees
+# Qt's plugins without the Wayland ones, as on a machine without
+# qt6-wayland.
+set -uo pipefail
 
 program=$1
 shots=$2
+mode=${3:-with-wayland}
 mkdir -p "$shots"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+failures=()
+row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
 
-# Runs the program with `env` settings and arguments; sets $status.
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+case "$mode" in
+with-wayland) ;;
+without-wayland)
+    # A copy of the program with a qt.conf beside it that points Qt at a
+    # plugin folder holding every plugin but the Wayland platforms.
+    mkdir -p "$out/hidden/plugins/platforms"
+    for folder in "$qt_plugins"/*; do
+        [ "$(basename "$folder")" = platforms ] || ln -s "$folder" "$out/hidden/plugins/"
+    done
+    for plugin in "$qt_plugins"/platforms/*; do
+        case "$(basename "$plugin")" in libqwayland*) ;; *) ln -s "$plugin" "$out/hidden/plugins/platforms/" ;; esac
+    done
+    cp "$program" "$out/hidden/tallyroll"
+    printf '[Paths]\nPrefix=%s\nPlugins=%s\nTranslations=%s\n' "$(qtpaths6 --query QT_INSTALL_PREFIX)" \
+        "$out/hidden/plugins" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)" >"$out/hidden/qt.conf"
+    program=$out/hidden/tallyroll
+    qt_plugins=$out/hidden/plugins
+    ;;
+*) echo "usage: $0 <tallyroll> <folder> [with-wayland|without-wayland]" >&2; exit 2 ;;
+esac
+if [ -e "$qt_plugins/platforms/libqwayland-generic.so" ]; then
+    machine="this machine's Qt has its Wayland plugin"
+else
+    machine="this machine's Qt has no Wayland plugin"
+fi
+echo "Checking the command line with $mode: $machine"
+
+# Runs the program with `env` settings and arguments; sets $status. The
+# bound turns a hang into a failure.
 run() {
     status=0
-    timeout 20 env "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
+    timeout 60 env "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
 }
 
 run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version
-[ "$status" -eq 0 ] || fail "--version without a display: status $status"
-grep -qx 'tallyroll 1.1' "$out/stdout" || fail "--version printed: $(cat "$out/stdout")"
+if [ "$status" -ne 0 ] || ! grep -qx 'tallyroll 1.1' "$out/stdout"; then
+    row_failed "--version without a display: status $status, printed: $(cat "$out/stdout" "$out/stderr")"
+fi
 
 run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help
-[ "$status" -eq 0 ] || fail "--help without a display: status $status"
-grep -q -- '--version' "$out/stdout" || fail "--help printed: $(cat "$out/stdout")"
+if [ "$status" -ne 0 ] || ! grep -q -- '--version' "$out/stdout"; then
+    row_failed "--help without a display: status $status, printed: $(cat "$out/stdout" "$out/stderr")"
+fi
 
 # --help in the desktop's language: the first of its languages that we
 # have, English where that comes first; Qt's own words (the usage line and
 # the headings) in the same language, and no line left in English.
 help_in() { # LANGUAGE usage-line description-of-help
     run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$1" LC_ALL= LANG=C.UTF-8 "$program" "${4:---help}"
-    [ "$status" -eq 0 ] || fail "--help with LANGUAGE=$1: status $status"
-    grep -q "^$2" "$out/stdout" || fail "--help with LANGUAGE=$1 has no line '$2': $(cat "$out/stdout")"
-    grep -qF -- "--help     $3" "$out/stdout" || fail "--help with LANGUAGE=$1 does not say '$3': $(cat "$out/stdout")"
-    if [ "$1" != en:de ] && grep -q 'Displays\|Options:\|Usage:' "$out/stdout"; then
-        fail "--help with LANGUAGE=$1 is partly English: $(cat "$out/stdout")"
+    if [ "$status" -ne 0 ]; then
+        row_failed "--help with LANGUAGE=$1: status $status"
+    elif ! grep -q "^$2" "$out/stdout"; then
+        row_failed "--help with LANGUAGE=$1 has no line '$2': $(cat "$out/stdout")"
+    elif ! grep -qF -- "--help     $3" "$out/stdout"; then
+        row_failed "--help with LANGUAGE=$1 does not say '$3': $(cat "$out/stdout")"
+    elif [ "$1" != en:de ] && grep -q 'Displays\|Options:\|Usage:' "$out/stdout"; then
+        row_failed "--help with LANGUAGE=$1 is partly English: $(cat "$out/stdout")"
     fi
 }
 help_in fr:de 'Utilisation : ' 'Afficher l’aide sur les options de la ligne de commande.'
 help_in en:de 'Usage: ' 'Displays help on commandline options.'
 help_in de_AT 'Aufruf: ' 'Zeigt Hilfe zu den Kommandozeilenoptionen an.'
 help_in es 'Opciones que lee Qt:' 'Muestra la ayuda de las opciones de la línea de comandos.' --help-all
-grep -q -- '^  -platform <valor>$' "$out/stdout" || fail "--help-all lists no Qt option: $(cat "$out/stdout")"
+grep -q -- '^  -platform <valor>$' "$out/stdout" || row_failed "--help-all lists no Qt option: $(cat "$out/stdout")"
 
 # No usable display: one line saying why, and status 1. For the Wayland
 # rows a plugin folder holds a stand-in for Qt's Wayland plugin (it is
-# never loaded: the program stops before Qt would).
-mkdir -p "$out/plugins"
+# never loaded: the program stops before Qt would), so that they do not
+# depend on the machine. wayland-dead is a socket with nothing behind it.
+mkdir -p "$out/plugins" "$out/runtime"
 touch "$out/plugins/libqwayland-generic.so"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$out/runtime/wayland-dead"
 no_display() { # expected-line-start [environment...] [-- arguments...]
     local expected=$1 environment=() arguments=()
     shift
     while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
     [ $# -gt 0 ] && shift && arguments=("$@")
     local what="${environment[*]} ${arguments[*]}"
-    run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" "$program" "${arguments[@]}"
-    [ "$status" -eq 1 ] || fail "no usable display ($what): status $status, not 1: $(cat "$out/stderr")"
-    [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "no usable display ($what): not one line: $(cat "$out/stderr")"
-    grep -qF -- "$expected" "$out/stderr" || fail "no usable display ($what): $(cat "$out/stderr")"
+    run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM_PLUGIN_PATH \
+        "${environment[@]}" "$program" "${arguments[@]}"
+    if [ "$status" -ne 1 ]; then
+        row_failed "no usable display ($what): status $status, not 1: $(cat "$out/stderr")"
+    elif [ "$(wc -l <"$out/stderr")" -ne 1 ]; then
+        row_failed "no usable display ($what): not one line: $(cat "$out/stderr")"
+    elif ! grep -qF -- "$expected" "$out/stderr"; then
+        row_failed "no usable display ($what): $(cat "$out/stderr")"
+    fi
 }
+stand_in=(QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out/runtime")
 no_display 'tallyroll: cannot open the display (DISPLAY is not set); start the game'
 no_display 'tallyroll: cannot open the display :99; start the game' DISPLAY=:99
 no_display 'tallyroll: cannot open the display :99; start the game' -- -display :99
 no_display 'tallyroll: cannot open the display (DISPLAY is not set)' XDG_SESSION_TYPE=wayland
-no_display 'tallyroll: cannot reach the Wayland display wayland-9; start the game' QT_QPA_PLATFORM=wayland \
-    QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out" WAYLAND_DISPLAY=wayland-9
-no_display 'tallyroll: cannot reach the Wayland display wayland-0; start the game' \
-    QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out" -- -platform wayland
+# Wayland is chosen only when there is no X display; a socket file with
+# nothing behind it is no display.
+no_display 'tallyroll: cannot reach the Wayland display wayland-dead; start the game' "${stand_in[@]}" \
+    WAYLAND_DISPLAY=wayland-dead
+no_display 'tallyroll: cannot reach the Wayland display wayland-dead; start the game' "${stand_in[@]}" \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-dead
+no_display "tallyroll: cannot reach the Wayland display $out/runtime/wayland-dead; start the game" \
+    "${stand_in[@]}" WAYLAND_DISPLAY="$out/runtime/wayland-dead"
+no_display 'tallyroll: cannot reach the Wayland display wayland-9; start the game' "${stand_in[@]}" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-9
+no_display 'tallyroll: cannot reach the Wayland display wayland-0; start the game' "${stand_in[@]}" -- -platform wayland
+# With both, X comes first and its complaint is the one shown.
+no_display 'tallyroll: cannot open the display :99; start the game' "${stand_in[@]}" DISPLAY=:99 \
+    WAYLAND_DISPLAY=wayland-dead
 no_display "tallyroll: Qt's wayland-brcm platform is not installed" "QT_QPA_PLATFORM=wayland-brcm;xcb" DISPLAY=:99
-no_display "tallyroll: cannot open the display (DISPLAY is not set)" "QT_QPA_PLATFORM=xcb;wayland" \
-    QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out"
+no_display "tallyroll: cannot open the display (DISPLAY is not set)" "QT_QPA_PLATFORM=xcb;wayland" "${stand_in[@]}"
+# A platform Qt does not have.
+no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' -- -platform bogus
+no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' DISPLAY=:99 -- --platform bogus
+no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' QT_QPA_PLATFORM=bogus
+# This row's answer depends on the machine: with Qt's real plugin folders
+# the dead socket is reached only when the Wayland plugin is there.
+if [ -e "$qt_plugins/platforms/libqwayland-generic.so" ]; then
+    no_display 'tallyroll: cannot reach the Wayland display wayland-dead; start the game' \
+        XDG_RUNTIME_DIR="$out/runtime" WAYLAND_DISPLAY=wayland-dead
+else
+    no_display "tallyroll: Qt's wayland platform is not installed (Debian package qt6-wayland)" \
+        XDG_RUNTIME_DIR="$out/runtime" WAYLAND_DISPLAY=wayland-dead
+fi
 # The same line in the player's language.
 no_display 'tallyroll: ' LANGUAGE=de
-grep -q 'DISPLAY' "$out/stderr" && ! grep -q 'start the game' "$out/stderr" ||
-    fail "no display, in German: $(cat "$out/stderr")"
+if ! grep -q 'DISPLAY' "$out/stderr" || grep -q 'start the game' "$out/stderr"; then
+    row_failed "no display, in German: $(cat "$out/stderr")"
+fi
 
 run -u DISPLAY "$program" --no-such-option
-[ "$status" -eq 2 ] || fail "an unknown option: status $status, not 2"
-grep -q '^Usage: tallyroll' "$out/stderr" || fail "an unknown option: no usage line: $(cat "$out/stderr")"
+if [ "$status" -ne 2 ]; then
+    row_failed "an unknown option: status $status, not 2"
+elif ! grep -q '^Usage: tallyroll' "$out/stderr"; then
+    row_failed "an unknown option: no usage line: $(cat "$out/stderr")"
+fi
 run -u DISPLAY LANGUAGE=fr "$program" --no-such-option
-[ "$status" -eq 2 ] || fail "an unknown option, in French: status $status, not 2"
-grep -q '^Utilisation : tallyroll' "$out/stderr" || fail "an unknown option, in French: $(cat "$out/stderr")"
+if [ "$status" -ne 2 ]; then
+    row_failed "an unknown option, in French: status $status, not 2"
+elif ! grep -q '^Utilisation : tallyroll' "$out/stderr"; then
+    row_failed "an unknown option, in French: $(cat "$out/stderr")"
+fi
 
-# With a display: Qt's own options and other arguments start the game.
-source "$(dirname "$0")/xdisplay.sh"
-"$program" -style Fusion -reverse some-file.txt >"$work/started.log" 2>&1 &
-game=$!
-pids+=($game)
-main=$(window_named '^Tallyroll$')
-xdotool windowactivate --sync "$main" key alt+x
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "the game with Qt's options ended with status $status"
-echo "PASS: the command line"
+# With a display: Qt's own options and other arguments start the game. The
+# program picks X itself when a Wayland display is named as well (here one
+# with nothing behind it).
+if ! (
+    source "$(dirname "$0")/xdisplay.sh"
+    env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$out/runtime/wayland-dead" \
+        "$program" -style Fusion -reverse some-file.txt >"$work/started.log" 2>&1 &
+    game=$!
+    pids+=($game)
+    main=$(window_named '^Tallyroll$')
+    xdotool windowactivate --sync "$main" key alt+x
+    status=0
+    wait "$game" || status=$?
+    [ "$status" -eq 0 ] || fail "the game with Qt's options ended with status $status"
+); then
+    row_failed "the game with a display and Qt's options (see above)"
+fi
+
+if [ ${#failures[@]} -gt 0 ]; then
+    echo "${#failures[@]} rows failed ($mode; $machine):" >&2
+    printf '  %s\n' "${failures[@]}" >&2
+    exit 1
+fi
+echo "PASS: the command line ($mode; $machine)"

@@ -13,6 +13,7 @@ program=$1
 shots=$2
 scale=${3:-1}
 mkdir -p "$shots"
+screen_size=1280x1024 # the whole board at scale 2
 source "$(dirname "$0")/xdisplay.sh"
 
 source "$(dirname "$0")/a11ysession.sh"
@@ -31,17 +32,9 @@ sleep 1 # the splash is up for a while; keys go to the board all the same
 
 # Waits until the screen reader has been told a line matching `pattern`
 # after the last one found, and says what it heard when it was not.
-last=0
+heard() { cat "$heard"; }
 heard_next() { # pattern what
-    for _ in $(seq 100); do
-        local at
-        at=$(tail -n +"$((last + 1))" "$heard" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
-        if [ -n "$at" ]; then
-            last=$((last + at))
-            return 0
-        fi
-        sleep 0.05
-    done
+    next_line_matching 5 heard "$1" && return 0
     echo "--- heard so far:" >&2
     cat "$heard" >&2
     fail "$2: the screen reader never heard /$1/"
@@ -60,6 +53,26 @@ keys Return
 heard_next '^name Square 8, Red$' "Red's claim by Enter"
 heard_next '^notice Red claims square 8\. Green to play\.$' "the claim and the turn passing to Green"
 import -window root "$shots/keyboard-cursor-x$scale.png"
+
+# Where the screen reader is told things are is where they are on the
+# screen, in the screen's own pixels, at every scale: the window, square 8
+# (red now), a die (its picture's grey frame starts at its top-left corner,
+# on the window's lighter face) and Roll Dice, which a click at the middle
+# of its place presses, as a screen reader's "move the pointer here" does.
+read -r wx wy ww wh < <("$(dirname "$0")/atspi_extents.py" "frame|Tallyroll")
+geometry "$main"
+[ "$wx $wy $ww $wh" = "$X $Y $WIDTH $HEIGHT" ] ||
+    fail "the screen reader places the window at $wx,$wy ${ww}x$wh; it is at $X,$Y ${WIDTH}x$HEIGHT"
+read -r sx sy sw sh < <("$(dirname "$0")/atspi_extents.py" "Square 8, Red")
+read -r dx dy dw dh < <("$(dirname "$0")/atspi_extents.py" "Left die, *")
+[ -n "$sw" ] && [ -n "$dw" ] || fail "square 8 or the left die is not on the accessibility bus"
+pixel() { convert "$shots/keyboard-cursor-x$scale.png" -format "%[pixel:p{$1,$2}]" info:; }
+[ "$(pixel $((sx + sw / 2)) $((sy + sh / 2)))" = "srgb(255,0,0)" ] ||
+    fail "the middle of square 8's place ($sx,$sy ${sw}x$sh) is $(pixel $((sx + sw / 2)) $((sy + sh / 2))), not red"
+[ "$(pixel "$dx" "$dy")" = "srgb(192,192,192)" ] && [ "$(pixel $((dx - 1)) "$dy")" != "srgb(192,192,192)" ] &&
+    [ "$(pixel $((dx + dw - 1)) $((dy + dh - 1)))" = "srgb(255,255,255)" ] &&
+    [ "$(pixel $((dx + dw)) $((dy + dh - 1)))" != "srgb(255,255,255)" ] ||
+    fail "the left die's place ($dx,$dy ${dw}x$dh) is not where its picture is"
 
 # Green challenges, names Blue with the arrows, and the challenge succeeds.
 keys c
@@ -85,11 +98,13 @@ keys alt+r ctrl+a 8 shift+Tab Return
 heard_next '^name Square 8, Red$' "Red's take by the keyboard"
 wait_until "the failed-challenge dialog did not close" no_window_named '^Game: Challenge Failed$'
 
-# Green rolls, claims 9 with Space; Blue passes.
+# Green rolls with a click in the middle of where the screen reader is
+# told Roll Dice is, claims 9 with Space; Blue passes.
 xdotool windowactivate --sync "$main"
-keys r
+read -r bx by bw bh < <("$(dirname "$0")/atspi_extents.py" "Roll Dice")
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
 heard_next '^notice Rolled [1-6], [1-6] and [1-6]\.$' "Green's roll"
-keys 9 space
+keys 9 space # the click put the frame away; the digit brings it back
 heard_next '^name Square 9, Green$' "Green's claim by Space"
 heard_next '^notice Green claims square 9\. Blue to play\.$' "the turn passing to Blue"
 keys f

@@ -286,6 +286,22 @@ stay_above "$failed" "the failed-challenge dialog"
 xdotool windowactivate --sync "$failed" key Escape
 wait_until "Esc did not close the failed-challenge dialog" no_window_named '^Game: Challenge Failed$'
 
+# New Game by a click on the menu bar leaves the keyboard with the board,
+# for a mouse player too: F1 opens the help at once, with no click on the
+# board first, and Esc closes it again.
+geometry "$main"
+xdotool mousemove $((X + 20)) $((Y + 8)) click 1
+sleep 0.5
+main=$(window_named '^Tallyroll$')
+xdotool key F1
+window_named '^Tallyroll Help: Rules of the game$' >/dev/null
+xdotool key Escape
+wait_until "Esc did not close the help window" no_window_named '^Tallyroll Help'
+xdotool key F1
+window_named '^Tallyroll Help: Rules of the game$' >/dev/null
+xdotool key Escape
+wait_until "the help window did not give the keyboard back to the board" no_window_named '^Tallyroll Help'
+
 # The splash closed by itself five seconds after start-up, not later than seven.
 wait_until "the splash window never closed" test -n "$(map_time unmap 'About Tallyroll')"
 closed_at=$(map_time unmap 'About Tallyroll')

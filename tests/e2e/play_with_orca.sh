@@ -16,6 +16,12 @@ program=$1
 shots=$2
 scale=${3:-1}
 mkdir -p "$shots"
+# Orca runs once for each user: a player's own Orca, on their desktop, keeps
+# this one from starting, and the test cannot be run there.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP: an Orca of this user is running already, and Orca will not start a second one"
+    exit 77
+fi
 source "$(dirname "$0")/xdisplay.sh"
 source "$(dirname "$0")/a11ysession.sh"
 
@@ -35,19 +41,12 @@ spoken() {
 }
 # Waits until Orca says a line matching `pattern` after the last one found,
 # and shows what it said when it does not.
-last=0
 says() { # pattern what
-    for _ in $(seq 300); do
-        local at
-        at=$(spoken | tail -n +"$((last + 1))" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
-        if [ -n "$at" ]; then
-            last=$((last + at))
-            return 0
-        fi
-        sleep 0.05
-    done
+    next_line_matching 15 spoken "$1" && return 0
     echo "--- Orca said, after the last step that passed:" >&2
-    spoken | tail -n +"$((last + 1))" >&2
+    spoken | tail -n +"$((next_line + 1))" >&2
+    echo "--- Orca's own output:" >&2
+    cat "$work/orca.out" >&2
     fail "$2: Orca never said /$1/"
 }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
@@ -129,6 +128,11 @@ says '^New game: every square is free\. Red to play\.$' "New Game"
 keys F1
 says '^Tallyroll Help: Rules of the game' "the help opened by F1 after New Game"
 import -window root "$shots/orca-help-x$scale.png"
+# Each topic the help turns to is said by its title.
+keys alt+c
+says '^Tallyroll Help: Contents\.?$' "the contents by the Contents button"
+keys alt+b
+says '^Tallyroll Help: Rules of the game\.?$' "the rules again by Back"
 keys Escape
 wait_until "Escape did not close the help" no_window_named '^Tallyroll Help'
 says '^Tallyroll frame' "the board back after the help"
@@ -142,5 +146,6 @@ for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Exit ended the program with exit code $status"
-cp "$log" "$shots/orca-x$scale.log"
+
+spoken >"$shots/orca-said-x$scale.txt" # what a player heard, for a person to read
 echo "PASS: a whole game by keyboard, with Orca saying each step, at scale $scale"

@@ -9,6 +9,15 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Gone before the next test starts, which may want the same programs;
+    # whatever is still there after two seconds is killed.
+    for _ in $(seq 40); do
+        local alive=0
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ "$alive" -eq 0 ] && break
+        sleep 0.05
+    done
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,13 +28,16 @@ fail() {
     exit 1
 }
 
-# A display of our own, and a window manager so that windows get the
-# keyboard: openbox, or the one the caller names in $window_manager. Each
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+
+# A display of our own, 1024 x 768 or the size the caller names in
+# $screen_size, and a window manager so that windows get the keyboard:
+# openbox, or the one the caller names in $window_manager. Each
 # gets a home of its own, so that no user's settings change what it does.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+read -r -t "$(patience 10)" number <&"$displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$number"
 mkdir "$work/home"
 HOME="$work/home" "${window_manager:-openbox}" >"$work/window-manager.log" 2>&1 &
@@ -36,14 +48,17 @@ export XDG_RUNTIME_DIR="$work"
 # environment names for Qt.
 export QT_QPA_PLATFORM=xcb
 
-# Runs a command until it succeeds, five seconds at most.
+# Runs a command until it succeeds, for as long as the machine's load
+# allows (ten seconds when idle).
 wait_until() { # what-failed command...
-    local what=$1; shift
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
+    local what=$1 bound
+    shift
+    bound=$(patience 10)
+    local deadline=$((SECONDS + bound))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${bound} s)"
         sleep 0.05
     done
-    fail "$what"
 }
 # The visible windows whose names match, one id a line; false when there
 # is none. A search fails as a whole when a window vanishes while it walks
@@ -65,15 +80,18 @@ no_window_named() { # name
     ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 &&
         sleep 0.05 && ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
-# The first visible window whose name matches, waiting up to 10 s for it.
+# The first visible window whose name matches, waiting for it as long as
+# the machine's load allows (twenty seconds when idle).
 window_named() {
-    local id
-    for _ in $(seq 200); do
+    local id bound
+    bound=$(patience 20)
+    local deadline=$((SECONDS + bound))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.05
     done
-    fail "no window named $1 appeared"
+    fail "no window named $1 appeared (waited ${bound} s)"
 }
 # The frame the window manager put round a window: left, right, top, bottom.
 frame_extents() {

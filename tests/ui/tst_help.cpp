@@ -5,13 +5,14 @@
 #include "Gamefail.h"
 #include "challenges.h"
 #include "gamefixture.h"
+#include "help/helpfile.h"
+#include "help/helpviewer.h"
+#include "help/winhelp.h"
 #include "platform/application.h"
-#include "platform/helpfile.h"
-#include "platform/helpviewer.h"
-#include "platform/winhelp.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +28,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -57,6 +65,47 @@ public:
 
 private:
     THelpRequests Before;
+};
+
+// Fails the test, naming the row, when the row has not ended within its
+// bound: a hang there would otherwise be stopped only by the suite's
+// timeout, which names nothing. The sanitizers make a run several times
+// slower, so the bound grows with them.
+class TRowBound {
+public:
+    TRowBound()
+        : Row(QString("%1(%2)").arg(QTest::currentTestFunction(), QTest::currentDataTag()).toStdString()),
+          Watch([this] {
+              std::unique_lock<std::mutex> lock(Lock);
+              if (Ended.wait_for(lock, std::chrono::seconds(Seconds), [this] { return Done; }))
+                  return;
+              std::fprintf(stderr, "FAIL!  : TestHelp::%s did not end within %d s\n", Row.c_str(), Seconds);
+              std::fflush(stderr);
+              std::_Exit(1);
+          })
+    {
+    }
+    ~TRowBound()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(Lock);
+            Done = true;
+        }
+        Ended.notify_all();
+        Watch.join();
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int Seconds = 30;
+#else
+    static constexpr int Seconds = 10;
+#endif
+    const std::string Row;
+    std::mutex Lock;
+    std::condition_variable Ended;
+    bool Done = false;
+    std::thread Watch;
 };
 
 void PressF1(Qt::KeyboardModifiers modifiers = {})
@@ -183,8 +232,10 @@ private slots:
     void viewerNeverReadsTheCurrentFolder();
     void viewerLoadsNoOtherFile_data();
     void viewerLoadsNoOtherFile();
-    void hostileFilesEndInANotice_data();
-    void hostileFilesEndInANotice();
+    void hostileFilesGiveAPageOrANotice_data();
+    void hostileFilesGiveAPageOrANotice();
+    void pageIsWrittenAfresh_data();
+    void pageIsWrittenAfresh();
     void oddFilesAndTopicsAreNamed_data();
     void oddFilesAndTopicsAreNamed();
     void titlesKeepTheirDirection();
@@ -585,6 +636,7 @@ void TestHelp::viewerLoadsNoOtherFile()
     // style sheet or other file from outside the help text. The secret is a
     // red picture the user can read; none of its red may reach the page.
     QFETCH(QString, reference);
+    const TRowBound bound;
     QTemporaryDir folder;
     QImage secret(40, 40, QImage::Format_RGB32);
     secret.fill(QColor(255, 0, 0));
@@ -620,44 +672,255 @@ void TestHelp::viewerLoadsNoOtherFile()
     }
 }
 
-void TestHelp::hostileFilesEndInANotice_data()
+void TestHelp::hostileFilesGiveAPageOrANotice_data()
 {
-    QTest::addColumn<QByteArray>("topic"); // the rules topic's text
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("kind");        // "topic": the rules topic's text; "file": the whole file
+    QTest::addColumn<QByteArray>("contents"); // FIFO and SECRET stand for paths in the row's folder
+    QTest::addColumn<bool>("page");           // a page, or else a notice
+    QTest::addColumn<QString>("shown");       // a part of the page or of the notice
+    QTest::addColumn<QString>("caption");     // the window's caption; empty: not checked
 
-    const auto repeat = [](const char *text, int times) { return QByteArray(text).repeated(times); };
-    QTest::newRow("100000 nested divisions") << repeat("<div>", 100000) << "has the element <div> on line 2";
-    QTest::newRow("tables nested 25 deep") << repeat("<table><tr><td>", 25) << "nests elements more than 16 deep";
-    QTest::newRow("a huge cell padding") << QByteArray("<table cellpadding=\"100000000\"><tr><td>x</td></tr></table>")
-                                         << "has the attribute cellpadding on line 2";
-    QTest::newRow("a style") << QByteArray("<p style=\"font-size: 900px\">x</p>") << "has the attribute style";
-    QTest::newRow("a 3 MB word") << QByteArray(3 * 1024 * 1024, 'w') << "has a word of more than 200 letters";
-    QTest::newRow("a script") << QByteArray("\n\n<script>alert(1)</script>") << "has the element <script> on line 4";
+    const auto repeat = [](const QByteArray &text, qsizetype times) { return text.repeated(times); };
+    const auto notice = [](const char *row, const QByteArray &topic, const QString &shown) {
+        QTest::newRow(row) << "topic" << topic << false << shown << QString();
+    };
+    const auto page = [](const char *row, const QByteArray &topic, const QString &shown,
+                         const QString &caption = QString()) {
+        QTest::newRow(row) << "topic" << topic << true << shown << caption;
+    };
+    const QByteArray cell = "<td>x</td>";
+
+    notice("100000 nested divisions", repeat("<div>", 100000), "has the element <div> on line 2");
+    notice("tables nested 25 deep", repeat("<table><tr><td>", 25), "nests tables more than 3 deep on line 2");
+    notice("lists nested 17 deep", repeat("<ul><li>", 9), "nests elements more than 16 deep on line 2");
+    notice("a huge cell padding", "<table cellpadding=\"100000000\"><tr><td>x</td></tr></table>",
+           "has the attribute cellpadding on line 2");
+    notice("a style", "<p style=\"font-size: 900px\">x</p>", "has the attribute style");
+    notice("a 3 MB word", QByteArray(3 * 1024 * 1024, 'w'), "has a word of more than 200 letters");
+    notice("a script", "\n\n<script>alert(1)</script>", "has the element <script> on line 4");
+
+    // Forms that an HTML reader might take for markup, though our reader
+    // takes them for text or refuses them.
+    page("tables nested 25 deep after \"< \"", "<h1>Rules</h1>" + repeat("< table><tr><td>", 25) + "x", "< table>");
+    page("a heading naming a pipe after \"< \"", "<h1>Rules< table background=\"FIFO\"></h1>", "Rules< table",
+         "Tallyroll Help: Rules< table background=\"FIFO\">");
+    page("a heading naming /dev/zero after \"< \"", "<h1>Rules< table background=\"/dev/zero\"></h1>", "/dev/zero");
+    page("a picture after \"< \"", "<h1>Rules</h1><p>< img src=\"FIFO\"></p>", "< img src=");
+    notice("a style sheet after \"< \"", "<h1>Rules</h1>< style>p { font-size: 900px }</style>",
+           "has the element <style> on line 2");
+    page("a style after \"<1\"", "<h1>Rules</h1><1 style=\"font-size: 900px\">x", "<1 style=");
+    page("a style after \"<?\"", "<h1>Rules</h1><?x style=\"font-size: 900px\">x", "<?x style=");
+    notice("a \">\" inside a quoted value", "<h1>Rules</h1><a href=\"#x>\" style=\"font-size: 900px\">x</a>",
+           "has the attribute style on line 2");
+    notice("a tag over three lines", "<h1>Rules</h1>\n<p>x</p>\n<a\nhref=\"#x\"\nstyle=\"x\">x</a>\n",
+           "has the attribute style on line 4");
+    notice("a tag that never ends", "<h1>Rules</h1>\n<a href=\"#x>", "has a tag on line 3 that never ends");
+
+    // Files that name another file where the old reader looked outside
+    // the viewer's guard: a pipe there would block the game for ever.
+    notice("a private picture in a heading", "<h1>Rules<img src=\"SECRET\"></h1>", "has the element <img>");
+    notice("a pipe as a picture in a heading", "<h1>Rules<img src=\"FIFO\"></h1>", "has the element <img>");
+    notice("a style sheet imported in a heading", "<h1>Rules<style>@import url(FIFO);</style></h1>",
+           "has the element <style>");
+    notice("a relative file in a heading", "<h1>Rules<img src=\"fifo\"></h1>", "has the element <img>");
+    notice("/dev/zero in a heading", "<h1>Rules<img src=\"/dev/zero\"></h1>", "has the element <img>");
+    page("a pipe as a link in a heading", "<h1>Rules <a href=\"FIFO\">here</a></h1>", "Rules here",
+         "Tallyroll Help: Rules here");
+
+    // Files that pass every element check and still cost the layout dearly.
+    const QByteArray word199 = QByteArray(199, 'n');
+    notice("&nbsp;-joined 199-letter words on one line", "<p>" + repeat(word199 + "&nbsp;", 20000) + "</p>",
+           "has a word of more than 200 letters on line 2");
+    notice("U+00A0-joined 199-letter words on one line",
+           "<p>" + repeat(word199 + QString(QChar(0x00A0)).toUtf8(), 20000) + "</p>",
+           "has a word of more than 200 letters on line 2");
+    notice("U+202F-joined 199-letter words on one line",
+           "<p>" + repeat(word199 + QString(QChar(0x202F)).toUtf8(), 20000) + "</p>",
+           "has a word of more than 200 letters on line 2");
+    notice("nesting 16 deep repeated", repeat(repeat("<ul><li>", 8) + "x" + repeat("</li></ul>", 8), 10000),
+           "has more than 2000 elements in one topic");
+    notice("tables 15 deep repeated",
+           repeat(repeat("<table><tr><td>", 15) + "x" + repeat("</td></tr></table>", 15), 1000),
+           "nests tables more than 3 deep");
+    notice("tables 20 deep", repeat("<table><tr><td>", 20) + "x", "nests tables more than 3 deep");
+    notice("tables 22 deep", repeat("<table><tr><td>", 22) + "x", "nests tables more than 3 deep");
+    notice("640 x 640 cells", "<table>" + repeat("<tr>" + repeat(cell, 640) + "</tr>", 640) + "</table>",
+           "has more than 1000 table cells in one topic");
+    notice("400000 x 1 cells", "<table>" + repeat("<tr><td>x", 400000) + "</table>",
+           "has more than 2000 elements in one topic");
+    notice("1 x 200000 cells", "<table><tr>" + repeat(cell, 200000) + "</tr></table>",
+           "has more than 1000 table cells in one topic");
+    notice("200000 list items", "<ul>" + repeat("<li>x", 200000) + "</ul>", "has more than 2000 elements in one topic");
+    notice("a long line of tags", repeat("<b>x</b> ", 400000), "has more than 2000 elements in one topic");
+    notice("20000 line breaks, then a script", repeat("<br>", 20000) + "<script>x</script>",
+           "has more than 2000 elements in one topic");
+    notice("a line of 10001 characters", "<p>" + repeat("word ", 2000) + "x</p>",
+           "has more than 10000 characters without a line break on line 2");
+    notice("a topic of 200001 characters", repeat("<p>" + repeat("word ", 1999) + "</p>", 21),
+           "has more than 200000 characters in one topic");
+    notice("a 1 MB element name", "<" + QByteArray(1024 * 1024, 'x') + ">",
+           "has the element <" + QString(32, 'x') + QChar(0x2026) + "> on line 2");
+    notice("control characters in an element name", "<a\x01\x7f\xc2\x85\xe2\x80\xa8z>",
+           "has the element <a z> on line 2");
+
+    // What a caption shows is plain text, without invisible characters.
+    page("&#0;, U+FEFF and U+2028 in a caption",
+         "<h1>Ru&#0;l\xef\xbb\xbf"
+         "es\xe2\x80\xa8of &#x1;play</h1>",
+         "Rules of play", "Tallyroll Help: Rules of play");
+    page("a caption of 9000 letters", "<h1>" + repeat("title ", 1500) + "</h1>", "title",
+         "Tallyroll Help: " + QString("title ").repeated(17).left(100) + QChar(0x2026));
+
+    // Whole files.
+    const QByteArray head = "<meta name=\"tallyroll-help\" content=\"1\">\n"
+                            "<section id=\"contents\"><h1>Contents</h1></section>"
+                            "<section id=\"rules\" data-context=\"1\"><h1>Rules</h1></section>\n";
+    QByteArray thousand = head;
+    for (int i = 0; i < 998; ++i)
+        thousand += "<section id=\"t" + QByteArray::number(i) + "\"><h1>T</h1></section>";
+    QTest::newRow("1000 topics") << "file" << thousand << true << "Rules"
+                                 << "Tallyroll Help: Rules";
+    QByteArray topics = head;
+    for (int i = 0; i < 100000; ++i)
+        topics += "<section id=\"t" + QByteArray::number(i) + "\"><h1>T</h1></section>";
+    QTest::newRow("100000 topics") << "file" << topics << false << "has more than 1000 topics, on line 3" << QString();
+    const QByteArray largest(4 * 1024 * 1024, ' ');
+    const auto padded = [&head](qsizetype size) {
+        return head + "<!--" + QByteArray(size - head.size() - 7, '-') + "-->";
+    };
+    QTest::newRow("a 4 MiB file of text")
+        << "topic" << repeat("<p>" + repeat("word ", 100) + "</p>\n", 8000).left(largest.size() - 200) << false
+        << "has more than 200000 characters in one topic" << QString();
+    QTest::newRow("a file of 4 MiB") << "file" << padded(largest.size()) << true << "Rules"
+                                     << "Tallyroll Help: Rules";
+    // One byte more is refused however the limit is set above it.
+    QTest::newRow("a file of 4 MiB and 1 byte")
+        << "file" << padded(largest.size() + 1) << false << "is too large to be a help file" << QString();
 }
 
-void TestHelp::hostileFilesEndInANotice()
+void TestHelp::hostileFilesGiveAPageOrANotice()
 {
-    // Whatever a file named TALYROLL.HLP holds, asking for help ends in a
-    // notice that names the file and the line, and the game goes on.
-    QFETCH(QByteArray, topic);
-    QFETCH(QString, notice);
+    // Whatever a file named TALYROLL.HLP holds, asking for help ends soon in
+    // a page or in a notice that names the file and the line, the game goes
+    // on, and no other file is read. Each row has its own bound, so that a
+    // hang fails here, naming the row, rather than at the suite's timeout.
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, page);
+    QFETCH(QString, shown);
+    QFETCH(QString, caption);
+    const TRowBound bound;
     QTemporaryDir folder;
+    const QByteArray fifo = QFile::encodeName(folder.filePath("fifo"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QImage secret(40, 40, QImage::Format_RGB32);
+    secret.fill(QColor(255, 0, 0));
+    const QString secretPath = folder.filePath("secret.png");
+    QVERIFY(secret.save(secretPath));
+    contents.replace("FIFO", fifo).replace("SECRET", QFile::encodeName(secretPath));
+    shown.replace("FIFO", QString::fromLocal8Bit(fifo));
+    caption.replace("FIFO", QString::fromLocal8Bit(fifo));
     QFile file(folder.filePath("TALYROLL.HLP"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<meta name=\"tallyroll-help\" content=\"1\">\n<section id=\"contents\"><h1>Contents</h1></section>"
-               "<section id=\"rules\" data-context=\"1\">");
-    file.write(topic);
-    file.write("</section>");
+    if (kind == "topic")
+        file.write("<meta name=\"tallyroll-help\" content=\"1\">\n<section id=\"contents\"><h1>Contents</h1></section>"
+                   "<section id=\"rules\" data-context=\"1\">");
+    file.write(contents);
+    if (kind == "topic")
+        file.write("</section>");
     file.close();
+    // Each row is what it says: a file the reader reads, or one just too large.
+    QCOMPARE(file.size() > 4 * 1024 * 1024, shown.contains("too large"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
     THelpViewer viewer;
     viewer.SetFolders({folder.path()});
-    QVERIFY(!viewer.ShowContext("TALYROLL.HLP", 1));
-    const QString shown = viewer.Browser()->toPlainText();
-    QVERIFY2(shown.contains(notice), qPrintable(shown.left(300)));
-    QVERIFY(shown.contains(folder.filePath("TALYROLL.HLP")));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(viewer.ShowContext("TALYROLL.HLP", 1), page);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QImage painted = viewer.Browser()->viewport()->grab().toImage();
+    qInfo("page or notice after %lld ms", static_cast<long long>(clock.elapsed()));
+    const QString text = viewer.Browser()->toPlainText();
+    QVERIFY2(text.contains(shown), qPrintable(text.left(300)));
+    if (!page) {
+        QVERIFY2(text.contains(folder.filePath("TALYROLL.HLP")), qPrintable(text.left(300)));
+        // A notice quotes what it names in short.
+        QVERIFY2(text.size() < 400, qPrintable(text.left(500)));
+    }
+    if (!caption.isEmpty())
+        QCOMPARE(viewer.windowTitle(), caption);
+    // No control character reaches the page or the caption.
+    for (const QString &seen : {text, viewer.windowTitle()}) {
+        for (QChar c : seen)
+            QVERIFY2(c == '\n' || c == '\t' || c.category() != QChar::Other_Control, qPrintable(seen.left(300)));
+    }
+    // Nothing the page names was loaded: the secret's red never shows.
+    int red = 0;
+    const QImage rgb = painted.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x)
+            red += rgb.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    QCOMPARE(red, 0);
     // The game still answers.
     TGameFixture::ClickButton("RollDiceSpeedButton");
     QVERIFY(GameForm->GameState().Rolled);
+}
+
+void TestHelp::pageIsWrittenAfresh_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("html"); // what the viewer is given
+
+    QTest::newRow("case and entities") << "<P>Fish &amp; <B>chips</b>&nbsp;&copy;</P>"
+                                       << QString("<p>Fish &amp; <b>chips</b>%1%2</p>").arg(QChar(0xA0), QChar(0xA9));
+    QTest::newRow("a \"<\" that starts no tag") << "<p>1 < 2 <3 </ p> <?x> <!x></p>"
+                                                << "<p>1 &lt; 2 &lt;3 &lt;/ p&gt; &lt;?x&gt; &lt;!x&gt;</p>";
+    QTest::newRow("unknown references stay text") << "<p>&bogus; &#xZZ; & &amp</p>"
+                                                  << "<p>&amp;bogus; &amp;#xZZ; &amp; &amp;amp</p>";
+    QTest::newRow("characters no text holds") << "<p>a&#0;b&#xD800;c&#x110000;d\xef\xbb\xbf"
+                                                 "e\x01"
+                                                 "f</p>"
+                                              << "<p>abcde f</p>";
+    QTest::newRow("quotes in a link") << "<a href='#r\"x&lt;'>go</a>"
+                                      << "<a href=\"#r&quot;x&lt;\">go</a>";
+    QTest::newRow("a repeated attribute") << "<a href=\"#a\" HREF=\"#b\">go</a>"
+                                          << "<a href=\"#a\">go</a>";
+    QTest::newRow("items and paragraphs end each other") << "<ul><li>one<li>two</ul><p>a<p>b"
+                                                         << "<ul><li>one</li><li>two</li></ul><p>a</p><p>b</p>";
+    QTest::newRow("cells and rows end each other") << "<table><tr><td>a<td>b<tr><th>c</table>"
+                                                   << "<table><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>";
+    QTest::newRow("crossed and stray end tags") << "</p><b><i>x</b>y</i></td>"
+                                                << "<b><i>x</i></b>y";
+    QTest::newRow("comments and line breaks") << "<!-- <script> --><p>x<br/>y<br></p>"
+                                              << "<p>x<br>y<br></p>";
+    QTest::newRow("data of the worked example")
+        << "<ul data-dice=\"1 2 3\"><li>6</li></ul><p data-not-earned=\"35 36\">x</p>"
+        << "<ul data-dice=\"1 2 3\"><li>6</li></ul><p data-not-earned=\"35 36\">x</p>";
+    QTest::newRow("preformatted text") << "<pre>  a\n\tb\xe2\x80\xa8"
+                                          "c</pre>"
+                                       << "<pre>  a\n\tb c</pre>";
+}
+
+void TestHelp::pageIsWrittenAfresh()
+{
+    // What Qt's rich-text reader is given is written by our reader from the
+    // elements it accepted: the file's own markup never reaches it, so Qt
+    // cannot read a tag that our check did not see.
+    QFETCH(QString, topic);
+    QFETCH(QString, html);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("TALYROLL.HLP"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        ("<meta name=\"tallyroll-help\" content=\"1\"><section id=\"contents\">" + topic + "</section>").toUtf8());
+    file.close();
+    const THelpFile help = THelpFile::Read(file.fileName());
+    QCOMPARE(help.Error(), QString());
+    QCOMPARE(help.Topic("contents")->Html, html);
 }
 
 void TestHelp::oddFilesAndTopicsAreNamed_data()
@@ -691,6 +954,7 @@ void TestHelp::oddFilesAndTopicsAreNamed()
     QFETCH(QString, kind);
     QFETCH(QByteArray, topics);
     QFETCH(QString, notice);
+    const TRowBound bound;
     QTemporaryDir folder;
     const QString path = folder.filePath("TALYROLL.HLP");
     if (kind == "folder") {

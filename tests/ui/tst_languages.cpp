@@ -11,7 +11,7 @@
 #include "challenges.h"
 #include "dieimage.h"
 #include "gamefixture.h"
-#include "platform/helpviewer.h"
+#include "help/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/radiogroup.h"
 #include "platform/uilanguage.h"

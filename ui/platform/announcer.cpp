@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
-#include <QAccessibleWidget>
+#include "accessiblewidget.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("TAnnouncer"))
-        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+        return new TAccessibleWidget(widget, QAccessible::StatusBar);
     if (className == QLatin1String("TNotice"))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new TAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "winhelp.h"
+#include "help/winhelp.h"
 
 #include <QCoreApplication>
 

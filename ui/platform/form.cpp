@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "accessiblewidget.h"
 #include "activation.h"
 #include "formfont.h"
 #include "ownframe.h"
@@ -36,6 +37,8 @@ Qt::WindowFlags FlagsOf(TForm::TBorder border)
 
 TForm::TForm(QWidget *parent, TBorder border) : QDialog(parent), Border(border)
 {
+    // Before anything asks how a screen reader sees the form.
+    InstallAccessibleWidgets();
     setWindowFlags(FlagsOf(border));
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -32,6 +32,27 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 
 } // namespace
 
+std::optional<QRect> ServerGeometry(const QWidget *window)
+{
+    xcb_connection_t *connection = Connection();
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_geometry_reply_t *size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!size)
+        return std::nullopt;
+    const xcb_window_t root = size->root;
+    const QSize extent(size->width, size->height);
+    free(size);
+    xcb_translate_coordinates_reply_t *place =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+    if (!place)
+        return std::nullopt;
+    const QRect geometry(QPoint(place->dst_x, place->dst_y), extent);
+    free(place);
+    return geometry;
+}
+
 void SetDialogDecorations(QWidget *dialog, bool closeButton)
 {
     xcb_connection_t *connection = Connection();

@@ -2,10 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The two things about a window that Qt leaves to the X11 desktop and that
-// the game must say itself. Both do nothing on other platforms.
+// What Qt leaves to the X11 desktop about a window and the game must say or
+// ask itself. Each does nothing on other platforms.
+
+#include <QRect>
+
+#include <optional>
 
 class QWidget;
+
+// Where the X server has the client area of the top-level `window`, in the
+// screen's own pixels; nothing on other platforms or for a window not made.
+std::optional<QRect> ServerGeometry(const QWidget *window);
 
 // Tells the desktop again that the open `dialog` belongs to its owner
 // window. Some window managers (openbox among them) drop that link when the

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "helpviewer.h"
 
-#include "activation.h"
-#include "announcer.h"
-#include "ownframe.h"
-#include "placement.h"
-#include "uilanguage.h"
-#include "wayland.h"
+#include "excerpt.h"
+
+#include "platform/accessiblewidget.h"
+#include "platform/activation.h"
+#include "platform/announcer.h"
+#include "platform/ownframe.h"
+#include "platform/placement.h"
+#include "platform/uilanguage.h"
+#include "platform/wayland.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -48,6 +51,9 @@ public:
     }
 };
 
+// How much of a name from the help file a notice quotes.
+constexpr qsizetype LongestQuote = 200;
+
 QToolButton *NewButton(const QString &text, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -66,6 +72,7 @@ QString THelpViewer::ViewerTitle()
 
 THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders(DefaultFolders())
 {
+    InstallAccessibleWidgets();
     setWindowTitle(ViewerTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 480);
@@ -179,7 +186,7 @@ bool THelpViewer::Open(const QString &file)
             else if (odd.isEmpty() && candidate.isSymLink() && !candidate.exists())
                 //: Help window notice: %1 the help file's path, %2 where its link leads.
                 odd = tr("The help file %1 is a link to %2, which does not exist.")
-                          .arg(candidate.absoluteFilePath(), candidate.symLinkTarget());
+                          .arg(candidate.absoluteFilePath(), Excerpt(candidate.symLinkTarget(), LongestQuote));
             else if (odd.isEmpty() && candidate.isDir())
                 //: Help window notice; %1 is the path of a folder with the help file's name.
                 odd = tr("The help file %1 is a folder, not a file.").arg(candidate.absoluteFilePath());
@@ -266,7 +273,8 @@ void THelpViewer::FollowLink(const QUrl &link)
     if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
         if (!Help.Topic(link.fragment())) {
             //: Help window notice: %1 the help file's path, %2 the name of a topic a link leads to.
-            ShowNotice(tr("The help file %1 has no topic %2, which a link leads to.").arg(FilePath, link.fragment()));
+            ShowNotice(tr("The help file %1 has no topic %2, which a link leads to.")
+                           .arg(FilePath, Excerpt(link.fragment(), LongestQuote)));
             return;
         }
         ShowTopic(link.fragment(), true);

@@ -13,7 +13,9 @@
 //   <section id="rules" data-context="1"> <h1>Title</h1> ... </section>
 //
 // the contents topic with the id "contents", the others reached by context
-// number; a link to "#id" leads to another topic.
+// number; a link to "#id" leads to another topic. A topic's page is what
+// the help page reader accepted from it, written afresh (see THelpMarkup),
+// and its title the plain text of its first main heading.
 class THelpFile {
 public:
     struct TTopic {

@@ -1,0 +1,137 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# SIGTERM, SIGINT and SIGHUP end the real program with status 0 whenever
+# they come: while it starts (before its event loop runs, the splash being
+# painted or the board not yet shown), while it is stuck waiting for a
+# display server that does not answer, and while its toolkit's teardown
+# waits for that server after the windows have gone. Exit and the window's
+# close end it with status 0 even when that teardown never ends. Every row
+# is checked and every failing row named.
+#
+#   check_stop_signals.sh <tallyroll> <folder for the screenshots>
+set -euo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+source "$(dirname "$0")/xdisplay.sh"
+xvfb=${pids[0]}
+# A stopped server would hold up the cleanup.
+trap 'kill -CONT "$xvfb" 2>/dev/null; cleanup' EXIT
+failures=()
+row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
+
+# Waits for the game to end, as long as the load allows; sets $status, or
+# kills the game and sets it to "hung".
+ended() { # pid
+    local deadline=$((SECONDS + $(patience 30)))
+    while kill -0 "$1" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            kill -KILL "$1" 2>/dev/null || true
+            wait "$1" 2>/dev/null || true
+            status=hung
+            return
+        fi
+        sleep 0.05
+    done
+    status=0
+    wait "$1" || status=$?
+}
+expect_ended() { # what pid started-at log
+    local started=$3
+    ended "$2"
+    local took
+    took=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
+    if [ "$status" != 0 ]; then
+        row_failed "$1: the game ended with status $status, not 0: $(head -3 "$4")"
+    else
+        echo "ok: $1 (ended $took s after the signal)"
+    fi
+}
+
+# True once the game's own code catches SIGTERM (before that, the loader
+# is still at work and the signal's default action applies).
+catches_signals() { # pid
+    local mask
+    mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
+}
+
+# A signal while the game starts, at moments from its first instant to the
+# board's first showing: the game ends, and the board never stays up.
+for signal in TERM INT HUP; do
+    for delay in 0 0.02 0.05 0.1 0.2 0.3 0.5; do
+        "$program" >"$work/starting.log" 2>&1 &
+        game=$!
+        pids+=($game)
+        wait_until "the game never caught SIGTERM" catches_signals "$game"
+        sleep "$delay"
+        at=$EPOCHREALTIME
+        kill -s "$signal" "$game" || row_failed "SIG$signal $delay s into start-up: the game had already ended"
+        expect_ended "SIG$signal $delay s into start-up" "$game" "$at" "$work/starting.log"
+        if ! no_window_named '^Tallyroll$'; then
+            row_failed "SIG$signal $delay s into start-up: the board is still on the screen"
+        fi
+    done
+done
+
+# The display server stops answering (a hung X server; on Wayland the
+# compositor) while the game starts: the game waits for it and no event
+# loop runs, yet the signal ends it.
+for signal in TERM INT HUP; do
+    kill -STOP "$xvfb"
+    "$program" >"$work/stuck-start.log" 2>&1 &
+    game=$!
+    pids+=($game)
+    sleep 1
+    at=$EPOCHREALTIME
+    kill -s "$signal" "$game" || row_failed "SIG$signal while starting stuck: the game had already ended"
+    expect_ended "SIG$signal while the game waits for a display server that does not answer" "$game" "$at" \
+        "$work/stuck-start.log"
+    kill -CONT "$xvfb"
+done
+
+# The game runs, the display server stops answering, and the signal comes:
+# the game closes its windows, and its toolkit then waits for the server
+# for good while it tears down; the game ends all the same. A second
+# signal ends it at once.
+for signals in TERM INT HUP "TERM INT"; do
+    "$program" >"$work/stuck-end.log" 2>&1 &
+    game=$!
+    pids+=($game)
+    window_named '^Tallyroll$' >/dev/null
+    kill -STOP "$xvfb"
+    at=$EPOCHREALTIME
+    for signal in $signals; do
+        kill -s "$signal" "$game" 2>/dev/null || true
+        sleep 0.5
+    done
+    expect_ended "SIG${signals// /, then SIG} while the display server does not answer" "$game" "$at" \
+        "$work/stuck-end.log"
+    kill -CONT "$xvfb"
+done
+
+# Exit (Alt+X) or the window manager's close (Alt+F4), and the display
+# server stops answering as the windows go: the game ends with status 0
+# though its toolkit's teardown waits for the server for good.
+for key in alt+x alt+F4; do
+    "$program" >"$work/stuck-exit.log" 2>&1 &
+    game=$!
+    pids+=($game)
+    main=$(window_named '^Tallyroll$')
+    xdotool windowactivate --sync "$main"
+    at=$EPOCHREALTIME
+    xdotool key --clearmodifiers "$key"
+    kill -STOP "$xvfb"
+    expect_ended "$key while the display server stops answering" "$game" "$at" "$work/stuck-exit.log"
+    kill -CONT "$xvfb"
+done
+
+if [ ${#failures[@]} -gt 0 ]; then
+    echo "${#failures[@]} rows failed:" >&2
+    printf '  %s\n' "${failures[@]}" >&2
+    exit 1
+fi
+echo "PASS: the signals end the game"

@@ -1,0 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# Sourced by the real-program tests.
+
+# How many seconds a wait may last on this machine now: `base` on an idle
+# machine, and as many times more as there are runnable tasks per
+# processor, so that a busy machine (other builds beside the tests) gets
+# the time it needs while a real fault still ends the wait.
+patience() { # base-seconds
+    awk -v base="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
+        'BEGIN { print int(base * (1 + load / cores) + 0.5) }'
+}

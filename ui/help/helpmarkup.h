@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "htmltokens.h"
+
+#include <QString>
+
+// The reader of a help topic's markup. It accepts the few elements a help
+// page needs (headings, paragraphs, lists, links, emphasis, code, simple
+// tables) with the few attributes they use, builds a tree of them, and
+// writes a fresh page from that tree: the file's own markup never reaches
+// Qt's rich-text reader, only elements we accepted and text we escaped.
+//
+// It also bounds what the text layout has to do, so that no help file can
+// keep it busy for long: each bound is far beyond what a help file of ours
+// holds, and far below what takes the layout a noticeable time.
+struct THelpMarkup {
+    // Elements inside each other (the layout recurses for each).
+    static constexpr int MaxNesting = 16;
+    // Tables inside tables: each level lays its cells out again, so the time
+    // doubles with each one. Ours use none.
+    static constexpr int MaxTableNesting = 3;
+    // Letters in a word, counting no-break spaces as letters, since the line
+    // may not break there either: a word longer than a line is broken
+    // letter by letter, slowly.
+    static constexpr int MaxWord = 200;
+    // Elements in a topic: the layout of list items grows with the square of
+    // their number (5,000 take a second); our largest topic has some 200.
+    static constexpr int MaxElements = 2000;
+    // Table cells in a topic; ours have under 50.
+    static constexpr int MaxCells = 1000;
+    // Characters between two line breaks; our longest paragraph has about
+    // 1,000.
+    static constexpr int MaxLine = 10000;
+    // Characters in a topic; our longest has about 10,000.
+    static constexpr int MaxPage = 200000;
+
+    enum class TProblem { None, Element, Attribute, Nesting, Tables, Word, Elements, Cells, Line, Page, Unfinished };
+    struct TCheck {
+        TProblem Problem = TProblem::None;
+        QString What; // the element, attribute or start of the word
+        int Line = 0;
+    };
+
+    struct TPage {
+        TCheck Check;        // what keeps the topic from being shown, if anything
+        bool Closed = false; // whether the topic's end was found
+        QString Html;        // the page rebuilt from what was accepted
+        QString Title;       // the plain text of its first main heading
+    };
+
+    // Reads a topic from `tokens` up to and with the end tag `</section>`.
+    static TPage Read(THtmlTokens &tokens);
+};
