@@ -56,7 +56,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --debug \
     --config="$work/weston.ini" --socket=tallyroll-test >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 200); do
+for _ in $(seq 400); do
     [ -S "$XDG_RUNTIME_DIR/tallyroll-test" ] && break
     sleep 0.05
 done
@@ -78,10 +78,12 @@ windows_box() {
         -format '%@' info: 2>/dev/null | tr 'x+' '  '
 }
 # Once the splash has gone, the board alone is on the screen.
-for _ in $(seq 60); do
+source "$(dirname "$0")/patience.sh"
+deadline=$((SECONDS + $(patience 30)))
+while :; do
     shoot || fail "weston took no picture"
     read -r width height left top < <(windows_box)
-    [ "${width:-0}" -eq 426 ] && break
+    [ "${width:-0}" -ne 426 ] && [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.5
 done
 cp "$work/shot.png" "$shots/weston-frames.png"

@@ -169,7 +169,7 @@ wait_until "the board did not get the keyboard back" has_keyboard "$board"
 # The help: F1 opens it floating at its own size; after a click on the
 # board, F1 and Help > Rules each bring it back in front.
 keys -k F1
-help=$(wait_for 20 eval 'game_windows | grep -o "^Tallyroll Help[^	]*"' | head -1)
+help=$(wait_for "$(patience 20)" eval 'game_windows | grep -o "^Tallyroll Help[^	]*"' | head -1)
 [ -n "$help" ] || fail "F1 opened no help window: $(game_windows)"
 wait_until "the help window did not come in front" in_front "$help"
 line=$(game_window "$help")

@@ -74,11 +74,13 @@ wait_for() { # seconds command...
         sleep 0.05
     done
 }
-# The same, failing the test with `what` when it never succeeds.
+# The same, failing the test with `what` when it never succeeds: twenty
+# seconds on an idle machine, longer on a busy one.
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 wait_until() { # what command...
     local what=$1
     shift
-    wait_for 20 "$@" || fail "$what"
+    wait_for "$(patience 20)" "$@" || fail "$what"
 }
 compositor_ready() {
     compgen -G "$work/compositor/wayland-[0-9]" >/dev/null && compgen -G "$work/compositor/sway-ipc.*.sock" >/dev/null

@@ -131,7 +131,13 @@ private:
 
 void DrawOwnFrame(QWidget *window, TFrameButtons buttons)
 {
-    if (!FramesAreOurs() || window->findChild<QWidget *>(TitleBarName, Qt::FindDirectChildrenOnly))
+    if (FramesAreOurs())
+        AddOwnFrame(window, buttons);
+}
+
+void AddOwnFrame(QWidget *window, TFrameButtons buttons)
+{
+    if (window->findChild<QWidget *>(TitleBarName, Qt::FindDirectChildrenOnly))
         return;
     // The window's kind alone: Qt keeps a frame round a window that asks
     // for title-bar buttons, frameless or not.

@@ -20,3 +20,7 @@ enum class TFrameButtons {
 // below it. Call once, before the window is first shown; does nothing
 // elsewhere.
 void DrawOwnFrame(QWidget *window, TFrameButtons buttons);
+
+// The same on any platform, whatever the compositor: what DrawOwnFrame
+// does where the frames are the program's.
+void AddOwnFrame(QWidget *window, TFrameButtons buttons);
