@@ -5,10 +5,14 @@
 # manager, cleaned up on exit, and bounded waits that say what was missing.
 # The caller sets $shots, the folder for a screenshot of a failure.
 
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -18,8 +22,6 @@ fail() {
     import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
 }
-
-source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 
 # A display of our own, and a window manager so that windows get the
 # keyboard: openbox, or the one the caller names in $window_manager. Each
