@@ -5,8 +5,13 @@
 # reader does: a private session bus with the accessibility bus a desktop
 # session starts, both ended with the test.
 
-eval "$(dbus-launch --sh-syntax)"
-pids+=("$DBUS_SESSION_BUS_PID")
+# The bus daemon runs as a job of the test's own, so that the cleanup,
+# which ends only the test's own children, ends it too.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
+pids+=($!)
+wait_until "the session bus did not start" test -s "$work/bus-address"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
 pids+=($!)
 # Qt programs join the accessibility bus when they find it.

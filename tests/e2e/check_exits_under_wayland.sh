@@ -26,7 +26,9 @@ done
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -98,7 +100,7 @@ for round in $(seq "$rounds"); do
         pids+=($game)
         if ! wait_until 20 board_has_keyboard; then
             row_failed "round $round, $way: the board never had the keyboard: $(game_windows | tr '\n\t' '; ')"
-            kill -KILL "$game" 2>/dev/null
+            if our_running_child "$game"; then kill -KILL "$game"; fi
             wait "$game" 2>/dev/null
             continue
         fi
@@ -110,10 +112,10 @@ for round in $(seq "$rounds"); do
         esac
         ends[$way]=$((${ends[$way]:-0} + 1))
         # Bounded well past the few seconds the program gives its teardown.
-        if ! wait_until 30 eval '! kill -0 "$game" 2>/dev/null'; then
+        if ! wait_until 30 eval '! our_running_child "$game"'; then
             hangs[$way]=$((${hangs[$way]:-0} + 1))
             row_failed "round $round, $way: the game was still running, windows: $(game_windows | tr '\n\t' '; ')"
-            kill -KILL "$game" 2>/dev/null
+            if our_running_child "$game"; then kill -KILL "$game"; fi
         fi
         status=0
         wait "$game" || status=$?

@@ -27,7 +27,7 @@ row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
 # kills the game and sets it to "hung".
 ended() { # pid
     local deadline=$((SECONDS + $(patience 30)))
-    while kill -0 "$1" 2>/dev/null; do
+    while our_running_child "$1"; do
         if [ "$SECONDS" -ge "$deadline" ]; then
             kill -KILL "$1" 2>/dev/null || true
             wait "$1" 2>/dev/null || true
@@ -69,7 +69,11 @@ for signal in TERM INT HUP; do
         wait_until "the game never caught SIGTERM" catches_signals "$game"
         sleep "$delay"
         at=$EPOCHREALTIME
-        kill -s "$signal" "$game" || row_failed "SIG$signal $delay s into start-up: the game had already ended"
+        if our_running_child "$game"; then
+            kill -s "$signal" "$game"
+        else
+            row_failed "SIG$signal $delay s into start-up: the game had already ended"
+        fi
         expect_ended "SIG$signal $delay s into start-up" "$game" "$at" "$work/starting.log"
         if ! no_window_named '^Tallyroll$'; then
             row_failed "SIG$signal $delay s into start-up: the board is still on the screen"
@@ -87,7 +91,11 @@ for signal in TERM INT HUP; do
     pids+=($game)
     sleep 1
     at=$EPOCHREALTIME
-    kill -s "$signal" "$game" || row_failed "SIG$signal while starting stuck: the game had already ended"
+    if our_running_child "$game"; then
+        kill -s "$signal" "$game"
+    else
+        row_failed "SIG$signal while starting stuck: the game had already ended"
+    fi
     expect_ended "SIG$signal while the game waits for a display server that does not answer" "$game" "$at" \
         "$work/stuck-start.log"
     kill -CONT "$xvfb"
@@ -105,7 +113,7 @@ for signals in TERM INT HUP "TERM INT"; do
     kill -STOP "$xvfb"
     at=$EPOCHREALTIME
     for signal in $signals; do
-        kill -s "$signal" "$game" 2>/dev/null || true
+        if our_running_child "$game"; then kill -s "$signal" "$game"; fi
         sleep 0.5
     done
     expect_ended "SIG${signals// /, then SIG} while the display server does not answer" "$game" "$at" \

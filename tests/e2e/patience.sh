@@ -11,3 +11,11 @@ patience() { # base-seconds
     awk -v base="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
         'BEGIN { print int(base * (1 + load / cores) + 0.5) }'
 }
+
+# True while `pid` is a child of this shell that has not ended. A process
+# that has ended may give its number to another program at once (process
+# numbers wrap within minutes on a busy machine), so the tests signal only
+# their own running children, never a number they merely remember.
+our_running_child() { # pid
+    jobs -p | grep -qx "$1"
+}

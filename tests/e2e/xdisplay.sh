@@ -5,19 +5,25 @@
 # manager, cleaned up on exit, and bounded waits that say what was missing.
 # The caller sets $shots, the folder for a screenshot of a failure.
 
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     # Gone before the next test starts, which may want the same programs;
-    # whatever is still there after two seconds is killed.
+    # whatever of ours is still there after two seconds is killed.
     for _ in $(seq 40); do
         local alive=0
-        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        for pid in "${pids[@]}"; do our_running_child "$pid" && alive=1; done
         [ "$alive" -eq 0 ] && break
         sleep 0.05
     done
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if our_running_child "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,8 +33,6 @@ fail() {
     import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
 }
-
-source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 
 # A display of our own, 1024 x 768 or the size the caller names in
 # $screen_size, and a window manager so that windows get the keyboard:
