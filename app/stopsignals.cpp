@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -22,9 +23,19 @@ volatile sig_atomic_t StopAsked = 0;
 volatile sig_atomic_t Ending = 0;
 volatile sig_atomic_t EndStatus = 0;
 
+// Ends the process at once, with no clean-up of any kind: straight to the
+// kernel, since a sanitizer build's _exit() first scans for leaks, which
+// hangs while another thread is stuck holding the allocator.
+[[noreturn]] void EndNow()
+{
+    ::syscall(SYS_exit_group, int(EndStatus));
+    for (;;) // not reached
+        ::pause();
+}
+
 extern "C" void OnAlarm(int)
 {
-    ::_exit(EndStatus);
+    EndNow();
 }
 
 extern "C" void OnStopSignal(int)
@@ -32,7 +43,7 @@ extern "C" void OnStopSignal(int)
     // Only what a signal handler may do: a flag, one write, an alarm;
     // errno left as it was.
     if (StopAsked || Ending)
-        ::_exit(EndStatus); // asked again, or the loop is over: no more waiting
+        EndNow(); // asked again, or the loop is over: no more waiting
     const int saved = errno;
     StopAsked = 1;
     const char byte = 1;

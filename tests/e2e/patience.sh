@@ -17,5 +17,8 @@ patience() { # base-seconds
 # numbers wrap within minutes on a busy machine), so the tests signal only
 # their own running children, never a number they merely remember.
 our_running_child() { # pid
-    jobs -p | grep -qx "$1"
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state parent _ <<<"${stat##*) }"
+    [ "$state" != Z ] && [ "$parent" = "$BASHPID" ]
 }
