@@ -19,6 +19,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/window-manager.log" ]; then
+        echo "--- the window manager said:" >&2
+        tail -5 "$work/window-manager.log" >&2
+    fi
     import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
 }
