@@ -17,7 +17,6 @@ program=$1
 shots=$2
 mkdir -p "$shots"
 source "$(dirname "$0")/xdisplay.sh"
-xvfb=${pids[0]}
 # A stopped server would hold up the cleanup.
 trap 'kill -CONT "$xvfb" 2>/dev/null; cleanup' EXIT
 failures=()

@@ -30,22 +30,13 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/window-manager.log" ]; then
+        echo "--- the window manager said:" >&2
+        tail -5 "$work/window-manager.log" >&2
+    fi
     import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
 }
-
-# A display of our own, 1024 x 768 or the size the caller names in
-# $screen_size, and a window manager so that windows get the keyboard:
-# openbox, or the one the caller names in $window_manager. Each
-# gets a home of its own, so that no user's settings change what it does.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t "$(patience 10)" number <&"$displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
-mkdir "$work/home"
-HOME="$work/home" "${window_manager:-openbox}" >"$work/window-manager.log" 2>&1 &
-pids+=($!)
 
 export XDG_RUNTIME_DIR="$work"
 # The program shows real X windows, whatever platform the caller's
@@ -120,5 +111,41 @@ geometry() {
 window_manager_in_charge() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
-wait_until "the window manager did not start" window_manager_in_charge
+
+# A display of our own, 1024 x 768 or the size the caller names in
+# $screen_size, and a window manager so that windows get the keyboard:
+# openbox, or the one the caller names in $window_manager. Each gets a home
+# of its own, so that no user's settings change what it does.
+# False when either does not come up in the time the load allows (on a
+# shared machine a display can be lost as it starts), so that a new one
+# can be tried. Sets $xvfb and $wm to their processes.
+xvfb=""
+wm=""
+start_display() {
+    local number deadline
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=($xvfb)
+    read -r -t "$(patience 10)" number <&"$displayfd" || return 1
+    export DISPLAY=":$number"
+    rm -rf "$work/home"
+    mkdir "$work/home"
+    HOME="$work/home" "${window_manager:-openbox}" >"$work/window-manager.log" 2>&1 &
+    wm=$!
+    pids+=($wm)
+    deadline=$((SECONDS + $(patience 10)))
+    until window_manager_in_charge; do
+        our_running_child "$wm" && [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+for attempt in 1 2 3; do
+    if start_display; then break; fi
+    [ "$attempt" -lt 3 ] || fail "the display and its window manager did not start, three times"
+    echo "The display or its window manager did not start; trying a new one." >&2
+    for pid in "$xvfb" "$wm"; do
+        if our_running_child "$pid"; then kill "$pid"; fi
+    done
+done
 sleep 0.5
