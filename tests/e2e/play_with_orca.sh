@@ -52,6 +52,10 @@ says() { # pattern what
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
 
 says '^Screen reader on\.$' "Orca starting"
+# In a sanitizer build, whole stacks for a leak report, so that the one
+# leak of Qt's own bridge to screen readers is told apart from ours
+# (tests/lsan.supp).
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 QT_SCALE_FACTOR=$scale "$program" >"$work/tallyroll.log" 2>&1 &
 game=$!
 pids+=($game)
