@@ -7,9 +7,9 @@
 #include "platformchoice.h"
 #include "startup.h"
 #include "stopsignals.h"
+#include "warmup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -28,11 +28,11 @@ int main(int argc, char *argv[])
         break;
     }
     QApplication app(argc, argv);
+    WarmUpForFirstWindow();
     QApplication::setApplicationName(QStringLiteral("Tallyroll"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tallyroll.Tallyroll"));
     // The dialogs and the splash may stay open; the program ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     InstallUiLanguage();
     // A logout, Ctrl+C or a closed terminal ends the game as Exit does.
     StopOnSignals([] {

@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/messagebox.h"
 #include "stopsignals.h"
+#include "storedpictures.h"
 
 #include <QApplication>
 
@@ -43,6 +44,9 @@ int RunProgram(const TStartupWindows &windows)
         About_Form->show();
         About_Form->raise();
         done(QStringLiteral("splash shown"));
+        // The icon of every framed window to come; the splash has no frame,
+        // and is not kept waiting for the picture.
+        QApplication::setWindowIcon(ProgramIcon());
         Application.SetTitle(QStringLiteral("Tallyroll"));
         done(QStringLiteral("title set"));
         Application.HelpFile = QStringLiteral("TALYROLL.HLP");
@@ -56,6 +60,7 @@ int RunProgram(const TStartupWindows &windows)
         done(QStringLiteral("failed-challenge dialog created"));
         ConnectForms();
     } catch (const std::exception &error) {
+        QApplication::setWindowIcon(ProgramIcon());
         ShowApplicationError(QString::fromLocal8Bit(error.what()));
         DestroyForms();
         return 1;

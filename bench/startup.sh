@@ -35,20 +35,14 @@ export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset QT_SCALE_FACTOR
 
 # Runs one program until its main window `name` is mapped, then ends it;
-# prints "<splash ms or -> <main ms> <peak KiB>".
+# prints "<splash ms or -> <main ms> <peak KiB>". Nothing else runs meanwhile:
+# mapwatch itself ends the program at the map.
 run_once() { # program name
-    local log=$work/run.log pid
-    "$mapwatch" -t 30 "$1" >"$log" 2>/dev/null &
-    local watcher=$!
-    until grep -q "^map [^ ]* [^ ]* [^ ]* $2\$" "$log" 2>/dev/null; do
-        kill -0 "$watcher" 2>/dev/null || { echo "$1 ended before mapping $2" >&2; exit 1; }
-        sleep 0.005
-    done
-    pid=$(awk '/^start / {print $2}' "$log")
-    kill "$pid"
-    wait "$watcher"
+    local log=$work/run.log
+    "$mapwatch" -t 30 -e "$2" "$1" >"$log" 2>/dev/null
+    grep -q "^map [^ ]* [^ ]* [^ ]* $2\$" "$log" || { echo "$1 ended before mapping $2" >&2; exit 1; }
     awk -v name="$2" '
-        / About Tallyroll$/ && $1 == "map" { splash = $2 }
+        $1 == "map" && splash == "" && !($NF == name && NF == 5) { splash = $2 }
         $1 == "map" && $NF == name && NF == 5 { main = $2 }
         $1 == "exit" { rss = $4 }
         END { printf "%s %s %s\n", splash == "" ? "-" : splash, main, rss }' "$log"

@@ -7,11 +7,14 @@
 // top-level windows are the children of the root window; under one they are
 // watched from their creation, wherever the manager puts them.
 //
-//   mapwatch [-t seconds] program [arguments...]
+//   mapwatch [-t seconds] [-e name] program [arguments...]
 //
 // Each line: "start <pid>" first, then "map <ms> <id> <width>x<height>+<x>+<y> <name>", "unmap <ms>
 // <id> <name>", and last "exit <ms> <status> <peak resident KiB>". The
-// program is ended (SIGTERM) if it is still running after the time limit.
+// program is ended (SIGTERM) if it is still running after the time limit,
+// and, with -e, as soon as a window of that name is mapped: a benchmark then
+// waits for mapwatch alone instead of polling its output while the program
+// starts.
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -62,13 +65,19 @@ void Watch(xcb_connection_t *x, xcb_window_t window)
 int main(int argc, char *argv[])
 {
     double limitSeconds = 60;
+    const char *endAt = nullptr;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "-t") == 0) {
-        limitSeconds = std::atof(argv[2]);
-        first = 3;
+    for (;;) {
+        if (first + 1 < argc && std::strcmp(argv[first], "-t") == 0)
+            limitSeconds = std::atof(argv[first + 1]);
+        else if (first + 1 < argc && std::strcmp(argv[first], "-e") == 0)
+            endAt = argv[first + 1];
+        else
+            break;
+        first += 2;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: mapwatch [-t seconds] program [arguments...]\n");
+        std::fprintf(stderr, "usage: mapwatch [-t seconds] [-e name] program [arguments...]\n");
         return 2;
     }
     xcb_connection_t *x = xcb_connect(nullptr, nullptr);
@@ -129,6 +138,10 @@ int main(int argc, char *argv[])
                             name.c_str());
                 std::free(geometry);
                 std::free(place);
+                if (endAt && name == endAt && !terminated) {
+                    kill(child, SIGTERM);
+                    terminated = true;
+                }
                 break;
             }
             case XCB_UNMAP_NOTIFY: {

@@ -4,10 +4,12 @@
 
 #include "formreferences.h"
 #include "platform/textfit.h"
+#include "storedpictures.h"
 #include "ui_About.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTimer>
 
 namespace {
@@ -20,12 +22,18 @@ QFont SplashFont()
     return font;
 }
 
+// The headings' font: the same, bold.
+QFont HeadingFont()
+{
+    QFont font = SplashFont();
+    font.setBold(true);
+    return font;
+}
+
 // A heading, bold, keeps its left edge and takes the size of its text.
 void FitHeading(QLabel *label)
 {
-    QFont bold = SplashFont();
-    bold.setBold(true);
-    label->setFont(bold);
+    label->setFont(HeadingFont());
     // The scheme's text colour, which is black in the default scheme; a
     // fixed black would vanish on a dark scheme's button face.
     label->setForegroundRole(QPalette::WindowText);
@@ -38,13 +46,18 @@ TAbout_Form::TAbout_Form(QWidget *parent)
     : TForm(parent, TBorder::Popup), Timer1(new QTimer(this)), Ui(std::make_unique<Ui::TAbout_Form>())
 {
     setFont(SplashFont());
+    // Both fonts load before the labels are made: the first label's text has
+    // Qt set up its bridge to screen readers, which waits for the session
+    // bus, and the fonts load while the connection is being made.
+    QFontMetrics(SplashFont()).height();
+    QFontMetrics(HeadingFont()).height();
     Ui->setupUi(this);
     FitHeading(Ui->ProductName);
     FitHeading(Ui->Version);
     // The notice keeps its centred lines; a longer one wraps down towards the icon.
     Ui->MakersNotice->setWordWrap(true);
     WrapToText(Ui->MakersNotice, Ui->MakersNotice->geometry(), Ui->MakersNotice->width(), Ui->MakersNotice->height());
-    Ui->ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/MAINICON")));
+    Ui->ProgramIcon->setPixmap(QPixmap::fromImage(StoredPicture(QStringLiteral(":/MAINICON"))));
 
     // The five seconds count from here; a coarse timer could act up to 5% early.
     Timer1->setTimerType(Qt::PreciseTimer);

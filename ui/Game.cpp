@@ -21,6 +21,7 @@
 #include "ruletexts.h"
 #include "squareaccessible.h"
 #include "squarepanel.h"
+#include "storedpictures.h"
 #include "toqt.h"
 #include "turncycle.h"
 #include "ui_Game.h"
@@ -57,7 +58,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     Ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(ProgramIcon());
     // The window, the client area and the buttons show the desktop's
     // button-face colour, and follow it when the colour scheme changes.
     setBackgroundRole(QPalette::Button);
@@ -407,7 +408,7 @@ void TGameForm::closeEvent(QCloseEvent *event)
 void TGameForm::LoadFaceBitmaps()
 {
     for (int face = 1; face <= 6; ++face)
-        FaceBitmaps.at(static_cast<std::size_t>(face)) = QImage(QStringLiteral(":/DiceBMP%1").arg(face));
+        FaceBitmaps.at(static_cast<std::size_t>(face)) = StoredPicture(QStringLiteral(":/DiceBMP%1").arg(face));
 }
 
 void TGameForm::ShowFace(int die, int value)

@@ -43,6 +43,10 @@ TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
 {
     Ui->setupUi(this);
     SetCancelButton(Ui->CloseBitBtn);
+    // The box is made editable by giving it its line: setEditable would also
+    // build the drop-down list's view at once, which waits until the list is
+    // first opened this way.
+    Ui->NumberComboBox->setLineEdit(new QLineEdit(Ui->NumberComboBox));
     // Typed text is read as it stands; it never joins the list.
     Ui->NumberComboBox->setCompleter(nullptr);
     Ui->NumberComboBox->installEventFilter(this);

@@ -200,10 +200,14 @@ void TestFailedChallengeDialog::choosingFromTheListTakesAtOnce()
     // chosen number and takes it at the first press.
     Give(TPlayer::Blue, {4, 12, 30});
     FailChallenge(*Game, TPlayer::Red, TPlayer::Blue);
+    // The list is built when it is first opened, not with the window.
+    QVERIFY(!NumberBox()->findChild<QAbstractItemView *>());
     // A click on the box's arrow opens the list.
     QTest::mousePress(NumberBox(), Qt::LeftButton, {}, QPoint(NumberBox()->width() - 6, NumberBox()->height() / 2));
     QAbstractItemView *list = NumberBox()->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    // Drawn as an editable box's list, not as a menu.
+    QCOMPARE(list->itemDelegate()->metaObject()->className(), "QComboBoxDelegate");
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTranslator>
@@ -171,6 +172,7 @@ private slots:
     void cleanup() { Game.reset(); }
 
     void languageFollowsTheDesktop();
+    void cataloguesAreStoredUnpacked();
     void englishIsWordForWord();
     void everyTextFits_data();
     void everyTextFits();
@@ -224,6 +226,17 @@ void TestLanguages::languageFollowsTheDesktop()
     QVERIFY2(items.contains(qtTexts[Expected()][0]), qPrintable(items.join('|')));
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(Shown(buttons.button(QDialogButtonBox::Cancel)->text()), qtTexts[Expected()][1]);
+}
+
+void TestLanguages::cataloguesAreStoredUnpacked()
+{
+    // A packed catalogue would be unpacked into memory, through a
+    // decompressor loaded for it alone, as the program starts.
+    for (const char *language : {"de", "fr", "es"}) {
+        const QResource catalogue(QStringLiteral(":/i18n/tallyroll_%1.qm").arg(QLatin1String(language)));
+        QVERIFY2(catalogue.isValid(), language);
+        QCOMPARE(catalogue.compressionAlgorithm(), QResource::NoCompression);
+    }
 }
 
 void TestLanguages::englishIsWordForWord()

@@ -20,13 +20,15 @@ QFont ChooseFormFont()
         system.setPixelSize(13);
         return system;
     }
-    // Line height grows with the pixel size: start from the layouts' own
-    // character height and step to the largest size that fits, so that only
-    // a few sizes of the font are ever loaded.
+    // Line height grows with the pixel size: start where a sans font's
+    // lines usually come out at the layouts' line height (about 8/7 of the
+    // pixel size) and step to the largest size that fits. Each size tried
+    // is a font loaded on the way to the first window: with a usual font
+    // this tries two.
     QFont plain = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     plain.setWeight(QFont::Normal);
     constexpr int Smallest = 8;
-    int size = 13;
+    int size = FormLineHeight * 7 / 8;
     while (size > Smallest && LineHeightAt(plain, size) > FormLineHeight)
         --size;
     while (size < FormLineHeight && LineHeightAt(plain, size + 1) <= FormLineHeight)

@@ -43,9 +43,12 @@ void WidenToText(QLabel *label, const QRect &stored, bool keepRight)
 void WrapToText(QLabel *label, const QRect &stored, int widest, int minimumHeight)
 {
     int width = stored.width();
-    if (label->heightForWidth(width) > stored.height())
-        width = qMax(width, widest);
-    label->setGeometry(stored.left(), stored.top(), width, qMax(minimumHeight, label->heightForWidth(width)));
+    int height = label->heightForWidth(width);
+    if (height > stored.height() && widest > width) {
+        width = widest;
+        height = label->heightForWidth(width);
+    }
+    label->setGeometry(stored.left(), stored.top(), width, qMax(minimumHeight, height));
 }
 
 void WidenToText(QPushButton *button, const QRect &stored, int roomLeft, int roomRight)

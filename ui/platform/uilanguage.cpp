@@ -37,10 +37,13 @@ QString InstallUiLanguage()
             if (!ours->load(QStringLiteral("tallyroll_") + candidate, QStringLiteral(":/i18n")))
                 continue;
             Installed = ours->language().section(QLatin1Char('_'), 0, 0);
-            QCoreApplication::installTranslator(ours.release());
+            // Qt asks the translator installed last first: ours, which holds
+            // nearly every text the player reads; Qt's own catalogue is only
+            // searched for Qt's few texts.
             auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
             if (qt->load(QStringLiteral("qtbase_") + Installed, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 QCoreApplication::installTranslator(qt.release());
+            QCoreApplication::installTranslator(ours.release());
             return Installed;
         }
     }

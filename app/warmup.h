@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tallyroll developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Gets the slow parts of showing the first windows under way side by side.
+// Qt's bridge to screen readers connects to the desktop's session bus at the
+// first accessibility event (the splash's first label sends it) and waits
+// there for the connection, which takes several milliseconds where the bus
+// address is not known and a bus has to be started first. So the connection
+// is made on a thread of Qt's pool, and so is the first picture read, which
+// lists the installed image plug-ins; meanwhile this thread loads the
+// desktop's fonts and chooses the windows' font. Call once the application
+// object exists, before the first window.
+void WarmUpForFirstWindow();
