@@ -407,8 +407,9 @@ void TGameForm::closeEvent(QCloseEvent *event)
 
 void TGameForm::LoadFaceBitmaps()
 {
+    const QStringList names = DieFaceNames();
     for (int face = 1; face <= 6; ++face)
-        FaceBitmaps.at(static_cast<std::size_t>(face)) = StoredPicture(QStringLiteral(":/DiceBMP%1").arg(face));
+        FaceBitmaps.at(static_cast<std::size_t>(face)) = StoredPicture(names.at(face - 1));
 }
 
 void TGameForm::ShowFace(int die, int value)

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "storedpictures.h"
-#include "warmup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -39,17 +37,17 @@ private slots:
 void TestStoredPictures::readWithoutImagePlugins()
 {
     // Reading the pictures must not load the installed image plug-ins (and
-    // the libraries behind them) nor the desktop's file-type database: both
-    // cost time and memory before the first window shows.
+    // the libraries behind them) nor the desktop's file-type database: the
+    // splash's icon is read before the splash shows.
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
     if (plugins.entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty())
         QSKIP("no image plug-in is installed, so none could be loaded");
 
-    WarmUpForFirstWindow();
-    QThreadPool::globalInstance()->waitForDone();
+    // Read ahead, as start-up does, and when asked.
+    ReadAheadStoredPictures(DieFaceNames());
     QList<QImage> read;
-    for (int face = 1; face <= 6; ++face)
-        read << StoredPicture(QStringLiteral(":/DiceBMP%1").arg(face));
+    for (const QString &face : DieFaceNames())
+        read << StoredPicture(face);
     read << ProgramIcon().pixmap(32).toImage();
     QCOMPARE(MappedFiles(QStringLiteral("/imageformats/")), QStringList());
     QCOMPARE(MappedFiles(QStringLiteral("mime.cache")), QStringList());

@@ -10,8 +10,16 @@
 
 void PaintAtOnce(QWidget *window)
 {
+    const auto exposed = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
+    if (exposed()) {
+        // Qt paints a window as soon as the display exposes it (a splash
+        // window even before show() returns): all that can be left is a
+        // change since, waiting as an update request.
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+        return;
+    }
     const QDeadlineTimer deadline(1000);
-    while (window->windowHandle() && !window->windowHandle()->isExposed() && !deadline.hasExpired()) {
+    while (window->windowHandle() && !exposed() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::usleep(200);
     }
