@@ -17,12 +17,9 @@ program=$1
 shots=$2
 mkdir -p "$shots"
 
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in weston weston-screenshooter convert qtpaths6; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] ||
-    skip "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"
+source "$(dirname "$0")/requirements.sh"
+require_tools weston weston-screenshooter convert qtpaths6
+require_qt_wayland_plugin
 
 work=$(mktemp -d)
 pids=()

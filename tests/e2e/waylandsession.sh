@@ -2,30 +2,36 @@
 # SPDX-License-Identifier: MIT
 #
 # Sourced by the tests under Wayland: a headless sway of our own (no
-# XWayland, so the game runs natively), one virtual keyboard and one
-# virtual pointer held for the whole run, and the means to read the
-# compositor's windows and pictures. Cleaned up on exit. The caller sets
-# $shots, the folder for a screenshot of a failure, and $pointer_tool, the
-# built wlpointer, and may set the output's size ($screen_width and
-# $screen_height). Without sway, wtype, grim or Qt's Wayland plugin the
-# test says so and is skipped (status 77).
+# XWayland, so the game runs natively), one virtual keyboard held for the
+# whole run, and the means to read the compositor's windows. Cleaned up on
+# exit. A caller that sets $pointer_tool, the built wlpointer, also gets
+# one virtual pointer and the means to click and take pictures; it then
+# sets $shots, the folder for a screenshot of a failure. The output's size
+# may be set ($screen_width and $screen_height). Without sway, wtype, grim
+# (for pictures) or Qt's Wayland plugin the test says so and is skipped
+# (status 77).
 
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in sway swaymsg wtype grim python3 qtpaths6; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-[ -x "${pointer_tool:-}" ] || skip "the test pointer was not built (it needs libwayland-dev)"
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] ||
-    skip "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+require_tools sway swaymsg wtype python3 qtpaths6
+if [ -n "${pointer_tool+set}" ]; then
+    require_tools grim
+    [ -x "$pointer_tool" ] || skip "the test pointer was not built (it needs libwayland-dev)"
+fi
+require_qt_wayland_plugin
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    exec {pointer_fd}>&- 2>/dev/null
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${pointer_fd:-}" ] && exec {pointer_fd}>&- 2>/dev/null
+    for pid in "${pids[@]}"; do
+        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     sleep 0.5
     # A game stuck in Qt's Wayland teardown ignores SIGTERM.
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if our_running_child "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+    done
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -33,7 +39,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    grim "$shots/failure.png" 2>/dev/null || true
+    [ -n "${shots:-}" ] && grim "$shots/failure.png" 2>/dev/null
     [ -f "$work/sway.log" ] && tail -5 "$work/sway.log" >&2
     [ -f "$work/game.log" ] && tail -5 "$work/game.log" >&2
     [ "${game:-0}" -ne 0 ] && ! kill -0 "$game" 2>/dev/null && echo "the game is no longer running" >&2
@@ -76,7 +82,6 @@ wait_for() { # seconds command...
 }
 # The same, failing the test with `what` when it never succeeds: twenty
 # seconds on an idle machine, longer on a busy one.
-source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 wait_until() { # what command...
     local what=$1
     shift
@@ -98,10 +103,12 @@ export QT_QPA_PLATFORM=wayland
 wtype -s 100000000 &
 pids+=($!)
 # One virtual pointer, told where to go through a pipe.
-mkfifo "$work/pointer"
-"$pointer_tool" "$screen_width" "$screen_height" <"$work/pointer" >"$work/pointer.log" 2>&1 &
-pids+=($!)
-exec {pointer_fd}>"$work/pointer"
+if [ -n "${pointer_tool+set}" ]; then
+    mkfifo "$work/pointer"
+    "$pointer_tool" "$screen_width" "$screen_height" <"$work/pointer" >"$work/pointer.log" 2>&1 &
+    pids+=($!)
+    exec {pointer_fd}>"$work/pointer"
+fi
 
 # The game's windows, one a line, bottom to top: title, whether it has the
 # keyboard, x, y, width and height in the layout (content, without the
