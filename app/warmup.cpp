@@ -14,14 +14,12 @@
 void WarmUpForFirstWindow()
 {
     // The application object waits for the pool's threads as it ends.
-    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     QThreadPool::globalInstance()->start([] {
-        // The first picture read lists the installed image plug-ins; the
-        // splash's icon and the board's dice are then handed over at once.
-        ReadAheadStoredPictures(QStringList{QStringLiteral(":/MAINICON")} + DieFaceNames());
-        // Qt reads its own icons (the menu bar's, on the board) by asking
-        // every installed image plug-in, which loads them all; here that
-        // happens beside the rest of start-up.
+        QDBusConnection::sessionBus();
+        // Then, while the splash is made: the board's dice, and the image
+        // plug-ins, which Qt loads all to read its own icons (the menu
+        // bar's, on the board).
+        ReadAheadStoredPictures(DieFaceNames());
         QImageReader::supportedImageFormats();
     });
     QFontDatabase::families();
@@ -29,4 +27,6 @@ void WarmUpForFirstWindow()
     QFont bold = FormFont();
     bold.setBold(true);
     QFontMetrics(bold).height();
+    // The first picture read lists the installed image plug-ins.
+    ReadAheadStoredPictures({QStringLiteral(":/MAINICON")});
 }

@@ -7,8 +7,8 @@
 // first accessibility event (the splash's first label sends it) and waits
 // there for the connection, which takes several milliseconds where the bus
 // address is not known and a bus has to be started first. So the connection
-// is made on a thread of Qt's pool; another reads the pictures ahead and
-// loads the image plug-ins that Qt's own icons will ask for; meanwhile this
-// thread loads the desktop's fonts and the windows' font. Call once the
-// application object exists, before the first window.
+// is made on a thread of Qt's pool, which then reads the board's dice ahead
+// and loads the image plug-ins that Qt's own icons will ask for; meanwhile
+// this thread loads the desktop's fonts, the windows' font and the splash's
+// icon. Call once the application object exists, before the first window.
 void WarmUpForFirstWindow();
