@@ -7,8 +7,10 @@
 // first accessibility event (the splash's first label sends it) and waits
 // there for the connection, which takes several milliseconds where the bus
 // address is not known and a bus has to be started first. So the connection
-// is made on a thread of Qt's pool, which then reads the board's dice ahead
-// and loads the image plug-ins that Qt's own icons will ask for; meanwhile
-// this thread loads the desktop's fonts, the windows' font and the splash's
-// icon. Call once the application object exists, before the first window.
+// is made on a thread of Qt's pool; meanwhile this thread loads the
+// desktop's fonts, the splash's icon and, while the bus is still
+// connecting, the board's fonts. Then, while the splash is made, the pool
+// reads the board's dice ahead and loads the image plug-ins that Qt's own
+// icons will ask for. Call once the application object exists, before the
+// first window.
 void WarmUpForFirstWindow();
