@@ -45,10 +45,12 @@ public:
                    : QString();
     }
 
+    // Answers the screen reader at once; the claim follows, and with it
+    // any message box, which would otherwise keep the reader waiting.
     void doAction(const QString &action) override
     {
         if (action == ClaimAction)
-            Square()->Press();
+            QMetaObject::invokeMethod(Square(), &TSquarePanel::Press, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }

@@ -63,10 +63,13 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // The press answers the screen reader at once and the click follows,
+    // as Qt's own buttons do: a click that opens a message box would
+    // otherwise keep the screen reader waiting until the box closed.
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && Button()->isEnabled())
-            Button()->click();
+        if (action == pressAction())
+            QMetaObject::invokeMethod(Button(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &action) const override
