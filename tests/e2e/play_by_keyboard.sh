@@ -110,6 +110,35 @@ heard_next '^notice Green claims square 9\. Blue to play\.$' "the turn passing t
 keys f
 heard_next '^notice Yellow to play\.$' "Blue's pass"
 
+# Alt and a board letter act on the board in every order in which the keys
+# are let go, and with sticky keys' latched Alt; the menu bar never keeps
+# the keyboard, so the Enter that follows does not start a new game. A
+# click on a die first puts the frame away, so that Enter claims nothing.
+read -r dx dy dw dh < <("$(dirname "$0")/atspi_extents.py" "Left die, *")
+xdotool mousemove $((dx + dw / 2)) $((dy + dh / 2)) click 1
+how_to='^notice No square chosen: type its number or use the arrows\.$'
+alt_then_enter() { # what turn xdotool-steps...
+    local what=$1 turn=$2
+    shift 2
+    xdotool "$@"
+    heard_next "^notice $turn to play\\.\$" "Alt and F, $what"
+    keys Return
+    heard_next "$how_to" "Enter after Alt and F, $what"
+}
+alt_then_enter "F let go first" Red keydown alt keydown f keyup f keyup alt
+alt_then_enter "Alt let go first" Green keydown alt keydown f keyup alt keyup f
+alt_then_enter "Alt let go before F is pressed" Blue keydown alt keyup alt key f
+xkbset sticky -twokey -latchlock
+alt_then_enter "with sticky keys" Yellow key alt key f
+xkbset -sticky
+[ "$("$(dirname "$0")/atspi_extents.py" "Square 9, Green")" != none ] || fail "the board lost Green's square 9"
+# Alt and N start one new game, whatever the order.
+xdotool keydown alt keyup alt key n
+heard_next '^notice New game: every square is free\. Red to play\.$' "Alt let go before N"
+keys Return
+heard_next "$how_to" "Enter after Alt and N"
+[ "$(grep -c '^notice New game' "$heard")" -eq 1 ] || fail "Enter after Alt and N started another new game"
+
 # Exit from the keyboard.
 keys alt+x
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
