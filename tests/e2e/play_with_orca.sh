@@ -63,6 +63,7 @@ main=$(window_named '^Tallyroll$')
 sleep 1 # the splash is up for a while; keys go to the board all the same
 xdotool windowactivate --sync "$main"
 says '^Tallyroll frame' "the board taking the keyboard"
+says '^Red to play\.$' "who starts"
 
 # Red rolls, types 7, moves Left to 8 and claims it with Enter.
 keys r
@@ -73,6 +74,10 @@ keys Left
 says '^Square 8, free push button\.$' "the frame moved to 8"
 keys Return
 says '^Red claims square 8\. Green to play\.$' "Red's claim"
+# Orca's own "repeat the last notification" (bound to Orca+N here) says
+# the news again.
+xdotool keydown Insert key n keyup Insert
+says '^Red claims square 8\. Green to play\.$' "the last news repeated by Orca"
 
 # Green challenges; the arrow chooses Blue; the challenge succeeds.
 keys c
@@ -82,6 +87,20 @@ says '^Green\.$' "the first challenger in the list"
 keys Down
 says '^Blue\.$' "the arrow moving to Blue"
 says '^selected radio button$' "the arrow choosing Blue"
+# A friend clicks a name: it is read as chosen. The group was named once.
+click_named() { # name
+    local x y w h
+    read -r x y w h < <("$(dirname "$0")/atspi_extents.py" "$1")
+    [ -n "$h" ] || fail "$1 is not on the accessibility bus"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+click_named "radio button|Yellow"
+says '^Yellow\.$' "a click on Yellow"
+says '^selected radio button$' "a click choosing Yellow"
+click_named "radio button|Blue"
+says '^Blue\.$' "a click on Blue"
+says '^selected radio button$' "a click choosing Blue"
+[ "$(spoken | grep -c '^Player Challenging')" -eq 1 ] || fail "the players' group was named more than once"
 keys Return
 says '^Was the challenge successful\?$' "the question after OK"
 keys Return
