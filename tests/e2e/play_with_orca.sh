@@ -65,9 +65,26 @@ xdotool windowactivate --sync "$main"
 says '^Tallyroll frame' "the board taking the keyboard"
 says '^Red to play\.$' "who starts"
 
-# Red rolls, types 7, moves Left to 8 and claims it with Enter.
-keys r
+# Red rolls with Alt let go before R, as sticky keys and fast typists do:
+# the board rolls, and the menu bar does not keep the keyboard, so Enter
+# says that no square is chosen instead of starting a new game.
+xdotool keydown alt keyup alt key r
 says '^Rolled [1-6], [1-6] and [1-6]\.$' "Red's roll"
+keys Return
+says '^No square chosen: type its number or use the arrows\.$' "Enter after Alt and R"
+
+# A screen reader's press answers at once, even when it opens a message
+# box: Roll Dice pressed again over the accessibility bus.
+"$(dirname "$0")/atspi_press.py" "push button|Roll Dice" >"$work/press.out" 2>&1 &
+press=$!
+pids+=($press)
+says '^You cannot roll twice in the same turn\.$' "the second roll's message, pressed by the screen reader"
+wait_until "the screen reader's press was not answered while the box was open" grep -q '^pressed$' "$work/press.out"
+window_named '^Information$' >/dev/null
+keys Escape
+wait_until "the message box did not close" no_window_named '^Information$'
+
+# Red types 7, moves Left to 8 and claims it with Enter.
 keys 7
 says '^Square 7, free push button\.$' "the frame typed to 7"
 keys Left
