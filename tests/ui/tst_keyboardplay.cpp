@@ -4,6 +4,7 @@
 #include "Gamechal.h"
 #include "boardcursor.h"
 #include "challenges.h"
+#include "gamekeys.h"
 #include "gamefixture.h"
 #include "platform/announcer.h"
 #include "ruletexts.h"
@@ -111,6 +112,8 @@ private slots:
     void keysThatDoNothingSaySo_data();
     void keysThatDoNothingSaySo();
     void aScreenReadersPressAnswersAtOnce();
+    void aFailedChallengeWithNothingToTakeSaysTheClaimStands();
+    void stateKeyAndExitWorkInTheDialogs();
     void squaresNameTheirOwnerInATooltip();
     void clickHidesNewGameKeeps();
     void squaresAreButtonsWithAClaimAction();
@@ -394,6 +397,40 @@ void TestKeyboardPlay::aScreenReadersPressAnswersAtOnce()
     press(roll); // a second roll: a message box
     QCOMPARE(Game->Boxes.Texts().size(), 1);
     QTRY_COMPARE(Game->Boxes.Texts(), (QStringList{RollFirstMessage(), CannotRollTwiceMessage()}));
+}
+
+void TestKeyboardPlay::aFailedChallengeWithNothingToTakeSaysTheClaimStands()
+{
+    // A challenger who holds nothing loses nothing, and no window opens:
+    // a listener still hears how it ended and whose turn it is.
+    TGameFixture::RedClaims(8);
+    OpenChallenge();
+    ChooseChallenger("Blue");
+    Game->Boxes.Answer({"&No"});
+    QTest::mouseClick(DialogButton(GameChallengeForm, "OKBitBtn"), Qt::LeftButton);
+    QVERIFY(!GameChallengeForm->isVisible());
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+    QTRY_COMPARE(Heard(), QString("The challenge failed; the claim stands. Green to play."));
+    QCOMPARE(TGameFixture::Owners().at(7), QChar('1'));
+}
+
+void TestKeyboardPlay::stateKeyAndExitWorkInTheDialogs()
+{
+    // F2 tells the state and Alt+X ends the game from the challenge
+    // window too, where a player asks what is being disputed.
+    TGameFixture::RedClaims(8);
+    OpenChallenge();
+    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
+    Game->Boxes.Answer({"Esc"});
+    QTest::keyClick(GameChallengeForm->focusWidget(), Qt::Key_F2);
+    QCOMPARE(Game->Boxes.Texts().size(), 1);
+    QVERIFY(Game->Boxes.Texts().constFirst().contains("Red claimed square 8 last; it may still be challenged."));
+    QVERIFY(GameChallengeForm->isVisible());
+    auto *keys = GameChallengeForm->findChild<TGameKeys *>();
+    QVERIFY(keys);
+    QSignalSpy exits(keys, &TGameKeys::exitAsked);
+    QTest::keyClick(GameChallengeForm->focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QCOMPARE(exits.size(), 1);
 }
 
 void TestKeyboardPlay::squaresNameTheirOwnerInATooltip()
