@@ -3,6 +3,7 @@
 #include "announcer.h"
 
 #include "accessiblewidget.h"
+#include "screenplaces.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(AnnouncerFactory);
+        InstallAccessibleFactory(AnnouncerFactory);
         return true;
     }();
     Q_UNUSED(installed);
