@@ -411,7 +411,11 @@ QRect ScreenRectOf(const QRect &scaled, const QWidget *window)
     const qreal factor = window->devicePixelRatioF();
     const QPointF topLeft = QPointF(scaled.topLeft() - origin) * factor;
     const QPointF bottomRight = QPointF(scaled.topLeft() + QPoint(scaled.width(), scaled.height()) - origin) * factor;
-    return QRect(frame.topLeft() + topLeft.toPoint(), frame.topLeft() + bottomRight.toPoint() - QPoint(1, 1));
+    const QRect placed(frame.topLeft() + topLeft.toPoint(), frame.topLeft() + bottomRight.toPoint() - QPoint(1, 1));
+    // At fractional scales Qt rounds a window's size in its own pixels up
+    // and in the screen's down: nothing past the window's last pixel shows.
+    const QRect shown = placed & frame;
+    return shown.isEmpty() ? placed : shown;
 }
 
 void InstallAccessibleFactory(QAccessible::InterfaceFactory factory)
