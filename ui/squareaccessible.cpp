@@ -5,6 +5,7 @@
 #include "squarepanel.h"
 
 #include "platform/accessiblewidget.h"
+#include "platform/screenplaces.h"
 #include <QCoreApplication>
 
 namespace {
@@ -78,7 +79,7 @@ void InstallSquareAccessibility()
     static bool installed = false;
     if (!installed) {
         InstallAccessibleWidgets();
-        QAccessible::installFactory(SquareFactory);
+        InstallAccessibleFactory(SquareFactory);
     }
     installed = true;
 }

@@ -34,10 +34,10 @@ orca --user-prefs "$prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 
 # What Orca said so far, one line of speech a line (a long utterance runs
-# over several, indented in the log).
+# over several, indented in the log; a flat-review line ends in a list).
 spoken() {
     awk '/SPEECH OUTPUT: \047/ { sub(/.*SPEECH OUTPUT: \047/, ""); inside = 1 }
-         inside { sub(/^ +/, ""); if (match($0, /\047 ?\{/)) { print substr($0, 1, RSTART - 1); inside = 0 } else print }' "$log"
+         inside { sub(/^ +/, ""); if (match($0, /\047 ?\[?\{/)) { print substr($0, 1, RSTART - 1); inside = 0 } else print }' "$log"
 }
 # Waits until Orca says a line matching `pattern` after the last one found,
 # and shows what it said when it does not.
@@ -50,6 +50,13 @@ says() { # pattern what
     fail "$2: Orca never said /$1/"
 }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+# Orca's flat review, with its desktop layout's keypad as xdotool sends it
+# (Num Lock off): Orca+KP_7 (Insert+KP_Home) goes to the window's top line,
+# KP_9 (KP_Page_Up) to the next line; each line is said.
+review_top() { xdotool keydown Insert key KP_Home keyup Insert; sleep 0.3; }
+review_next() { # lines
+    for _ in $(seq "$1"); do xdotool key KP_Page_Up; sleep 0.3; done
+}
 
 says '^Screen reader on\.$' "Orca starting"
 # In a sanitizer build, whole stacks for a leak report, so that the one
@@ -64,6 +71,18 @@ sleep 1 # the splash is up for a while; keys go to the board all the same
 xdotool windowactivate --sync "$main"
 says '^Tallyroll frame' "the board taking the keyboard"
 says '^Red to play\.$' "who starts"
+
+# Flat review reads the board as it is on the screen, line by line from
+# the menu bar down, each line left to right.
+review_top
+says '^New Game Exit Help$' "flat review's top line, the menu bar"
+review_next 9
+says '^Square 19, free Square 20, free .* Square 27, free$' "flat review: the top row of squares"
+says '^19 20 21 22 23 24 25 26 27$' "flat review: the top row's numbers"
+says '^Square 18, free 18 28 Square 28, free$' "flat review: the sides' first squares"
+says '^Left die, [1-6] Middle die, [1-6] Right die, [1-6]$' "flat review: the dice"
+says '^Square 17, free 17 29 Square 29, free$' "flat review: the sides' next squares"
+says '^Roll Dice Finished Challenge$' "flat review: the buttons"
 
 # Red rolls with Alt let go before R, as sticky keys and fast typists do:
 # the board rolls, and the menu bar does not keep the keyboard, so Enter
@@ -99,6 +118,9 @@ says '^Red claims square 8\. Green to play\.$' "the last news repeated by Orca"
 # Green challenges; the arrow chooses Blue; the challenge succeeds.
 keys c
 says 'Red choose 8; challenge it\?$' "the challenge window's question"
+# Flat review of the challenge window starts with its question.
+review_top
+says '^Red choose 8; challenge it\?$' "flat review's top line of the challenge window"
 keys alt+p
 says '^Green\.$' "the first challenger in the list"
 keys Down

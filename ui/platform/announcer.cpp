@@ -3,6 +3,7 @@
 #include "announcer.h"
 
 #include "accessiblewidget.h"
+#include "screenplaces.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(AnnouncerFactory);
+        InstallAccessibleFactory(AnnouncerFactory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -10,6 +10,7 @@
 
 #include "accessiblewidget.h"
 #include "pixelgrid.h"
+#include "screenplaces.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -106,7 +107,7 @@ QAccessibleInterface *RadioItemFactory(const QString &className, QObject *object
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))
 {
     static const bool installed = [] {
-        QAccessible::installFactory(RadioItemFactory);
+        InstallAccessibleFactory(RadioItemFactory);
         return true;
     }();
     Q_UNUSED(installed);
