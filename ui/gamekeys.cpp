@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-TGameKeys::TGameKeys(QWidget *window, const QKeySequence &exitKey)
-    : QObject(window), Window(window), ExitKey(exitKey)
+TGameKeys::TGameKeys(QWidget *window, const QKeySequence &exitKey) : QObject(window), Window(window), ExitKey(exitKey)
 {
     Window->installEventFilter(this);
 }

@@ -4,8 +4,8 @@
 #include "Gamechal.h"
 #include "boardcursor.h"
 #include "challenges.h"
-#include "gamekeys.h"
 #include "gamefixture.h"
+#include "gamekeys.h"
 #include "platform/announcer.h"
 #include "ruletexts.h"
 #include "squarepanel.h"
@@ -358,13 +358,17 @@ void TestKeyboardPlay::keysThatDoNothingSaySo_data()
     QTest::addColumn<QString>("said");
 
     const QString howTo = "No square chosen: type its number or use the arrows.";
-    QTest::newRow("a lone 0") << "0" << "There is no square 0.";
-    QTest::newRow("an arrow off the board") << "1 down" << "Edge of the board.";
-    QTest::newRow("the square in the frame again") << "7 7" << "Square 7, free";
+    QTest::newRow("a lone 0") << "0"
+                              << "There is no square 0.";
+    QTest::newRow("an arrow off the board") << "1 down"
+                                            << "Edge of the board.";
+    QTest::newRow("the square in the frame again") << "7 7"
+                                                   << "Square 7, free";
     QTest::newRow("Enter with no frame") << "enter" << howTo;
     QTest::newRow("Space with no frame") << "space" << howTo;
     QTest::newRow("Tab with no frame") << "tab" << howTo;
-    QTest::newRow("Tab with a frame") << "7 tab" << "Square 7, free";
+    QTest::newRow("Tab with a frame") << "7 tab"
+                                      << "Square 7, free";
 }
 
 void TestKeyboardPlay::keysThatDoNothingSaySo()

@@ -6,9 +6,9 @@
 // QT_SCALE_FACTOR.
 #include "About.h"
 #include "Game.h"
-#include "boardnews.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
+#include "boardnews.h"
 #include "challenges.h"
 #include "dieimage.h"
 #include "gamefixture.h"
