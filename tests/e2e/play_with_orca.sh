@@ -118,9 +118,15 @@ says '^Red claims square 8\. Green to play\.$' "the last news repeated by Orca"
 # Green challenges; the arrow chooses Blue; the challenge succeeds.
 keys c
 says 'Red choose 8; challenge it\?$' "the challenge window's question"
-# Flat review of the challenge window starts with its question.
+# Flat review reads the challenge window whole, line by line: its
+# question, the players, the buttons.
+says '^Cancel push button\.$' "the challenge window's focus on Cancel"
 review_top
 says '^Red choose 8; challenge it\?$' "flat review's top line of the challenge window"
+review_next 3
+says '^not selected Green not selected Yellow$' "flat review: the players' first row"
+says '^not selected Blue$' "flat review: the players' second row"
+says '^Cancel OK$' "flat review: the challenge window's buttons"
 keys alt+p
 says '^Green\.$' "the first challenger in the list"
 keys Down

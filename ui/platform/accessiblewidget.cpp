@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "accessiblewidget.h"
 
+#include "unshownwindows.h"
+
 #include "screenplaces.h"
 
 #include <QAbstractButton>
@@ -73,6 +75,7 @@ void InstallAccessibleWidgets()
 {
     static const bool installed = [] {
         InstallAccessibleFactory(WidgetFactory);
+        QuietUnshownWindows();
         return true;
     }();
     Q_UNUSED(installed);
