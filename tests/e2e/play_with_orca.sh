@@ -71,6 +71,12 @@ sleep 1 # the splash is up for a while; keys go to the board all the same
 xdotool windowactivate --sync "$main"
 says '^Tallyroll frame' "the board taking the keyboard"
 says '^Red to play\.$' "who starts"
+# The state before anyone has rolled: no dice to tell of yet.
+keys F2
+says '^No roll yet\.$' "the state before the first roll"
+says '^There is no claim to challenge\.$' "the state: no claim yet"
+keys Escape
+says '^Tallyroll frame' "the board back after the state"
 
 # Flat review reads the board as it is on the screen, line by line from
 # the menu bar down, each line left to right.
@@ -182,6 +188,7 @@ says '^Yellow to play\.$' "Blue's pass"
 keys F2
 says '^The dice show [1-6], [1-6] and [1-6]\.$' "the state: the dice"
 says '^Yellow to play\.$' "the state: whose turn"
+says '^There is no claim to challenge\.$' "the state: a pass leaves no claim to challenge"
 says '^Red holds square 8\.$' "the state: Red's squares"
 says '^Green holds square 25\.$' "the state: Green's squares"
 says '^Blue holds no square\.$' "the state: Blue's squares"
