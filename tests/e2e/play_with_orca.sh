@@ -37,7 +37,7 @@ pids+=($!)
 # over several, indented in the log).
 spoken() {
     awk '/SPEECH OUTPUT: \047/ { sub(/.*SPEECH OUTPUT: \047/, ""); inside = 1 }
-         inside { sub(/^ +/, ""); if (match($0, /\047 ?\{/)) { print substr($0, 1, RSTART - 1); inside = 0 } else print }' "$log"
+         inside { sub(/^ +/, ""); if (match($0, /\047 ?\[?\{/)) { print substr($0, 1, RSTART - 1); inside = 0 } else print }' "$log"
 }
 # Waits until Orca says a line matching `pattern` after the last one found,
 # and shows what it said when it does not.
