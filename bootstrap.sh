@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 game_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libwayland-dev \
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
-test_packages="xvfb xauth openbox icewm xdotool x11-utils imagemagick fonts-dejavu-core clang-format \
+test_packages="xvfb xauth openbox icewm xdotool xkbset x11-utils imagemagick fonts-dejavu-core clang-format \
     at-spi2-core dbus-x11 python3 python3-gi gir1.2-atspi-2.0 orca \
     desktop-file-utils appstream lintian dpkg-dev qt6-wayland sway wtype grim weston"
 

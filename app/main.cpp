@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "commandline.h"
 #include "formreferences.h"
+#include "platform/accessiblewidget.h"
 #include "platform/uilanguage.h"
 #include "platformchoice.h"
 #include "startup.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
         else
             QCoreApplication::quit();
     });
+    // Before the first widget, so that a screen reader meets no accessible
+    // object made without ours; a few function pointers, no work.
+    InstallAccessibleWidgets();
     const int code = RunProgram(TStartupWindows::Shipped());
     // The windows are gone; what Qt does from here on must not keep the
     // process alive.

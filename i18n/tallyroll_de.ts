@@ -14,11 +14,6 @@
         <translation>%1 hat Feld %2.</translation>
     </message>
     <message>
-        <source>%1 holds squares %2.</source>
-        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the numbers of the squares they hold, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
-        <translation>%1 hat die Felder %2.</translation>
-    </message>
-    <message>
         <source>Rolled %1, %2 and %3.</source>
         <extracomment>Spoken after a roll: the left, middle and right die&apos;s values.</extracomment>
         <translation>Gewürfelt: %1, %2 und %3.</translation>
@@ -67,6 +62,51 @@
         <source>%1 squares are free.</source>
         <extracomment>The state report&apos;s last line: %1 is how many squares nobody holds (2 to 36).</extracomment>
         <translation>%1 Felder sind noch frei.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 squares: %3.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 how many squares they hold (2 to 36), %3 the numbers of those squares, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
+        <translation>%1 hat %2 Felder: %3.</translation>
+    </message>
+    <message>
+        <source>The challenge failed; the claim stands.</source>
+        <extracomment>Spoken when the players answered that a challenge failed and the challenger holds no square to take: the claim stays as it was.</extracomment>
+        <translation>Der Einspruch ist gescheitert; die Wahl bleibt bestehen.</translation>
+    </message>
+    <message>
+        <source>There is no claim to challenge.</source>
+        <extracomment>The state report&apos;s line when the last turn ended without a claim, or nobody has claimed yet.</extracomment>
+        <translation>Es gibt keine Wahl, gegen die Einspruch möglich ist.</translation>
+    </message>
+    <message>
+        <source>%1 claimed square %2 last; it may still be challenged.</source>
+        <extracomment>The state report&apos;s line on the last claim while it may be challenged: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
+        <translation>Zuletzt hat %1 Feld %2 gewählt; Einspruch ist noch möglich.</translation>
+    </message>
+    <message>
+        <source>%1 claimed square %2 last; it can no longer be challenged.</source>
+        <extracomment>The state report&apos;s line on the last claim once the player to move has rolled: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
+        <translation>Zuletzt hat %1 Feld %2 gewählt; Einspruch ist nicht mehr möglich.</translation>
+    </message>
+    <message>
+        <source>Edge of the board.</source>
+        <extracomment>Spoken when an arrow key points off the board: the frame stays where it is.</extracomment>
+        <translation>Rand des Bretts.</translation>
+    </message>
+    <message>
+        <source>There is no square %1.</source>
+        <extracomment>Spoken when the digits typed name no square: %1 is the number typed (0).</extracomment>
+        <translation>Es gibt kein Feld %1.</translation>
+    </message>
+    <message>
+        <source>No square chosen: type its number or use the arrows.</source>
+        <extracomment>Spoken when Enter, Space or Tab is pressed on the board with no square in the frame: how to choose one.</extracomment>
+        <translation>Kein Feld ausgewählt: Tipp seine Nummer ein oder nimm die Pfeiltasten.</translation>
+    </message>
+    <message>
+        <source>No roll yet.</source>
+        <extracomment>The first line of the state report before anyone has rolled.</extracomment>
+        <translation>Noch nicht gewürfelt.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +358,11 @@ Aufruf: %2 [--help] [--version]
         <source>Was the challenge successful?</source>
         <extracomment>Yes/No question after the players have settled a challenge at the table.</extracomment>
         <translation>War der Einspruch erfolgreich?</translation>
+    </message>
+    <message>
+        <source>%1 challenges %2&apos;s claim to square %3.</source>
+        <extracomment>What a screen reader says as the Yes/No question opens, before the question itself: %1 the challenger&apos;s name (&quot;Blue&quot;), %2 the claimer&apos;s name (&quot;Red&quot;), %3 the square&apos;s number.</extracomment>
+        <translation>%1 erhebt Einspruch gegen die Wahl von %2, Feld %3.</translation>
     </message>
 </context>
 <context>

@@ -14,11 +14,6 @@
         <translation>%1 détient la case %2.</translation>
     </message>
     <message>
-        <source>%1 holds squares %2.</source>
-        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the numbers of the squares they hold, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
-        <translation>%1 détient les cases %2.</translation>
-    </message>
-    <message>
         <source>Rolled %1, %2 and %3.</source>
         <extracomment>Spoken after a roll: the left, middle and right die&apos;s values.</extracomment>
         <translation>Résultat du lancer&#xa0;: %1, %2 et %3.</translation>
@@ -67,6 +62,51 @@
         <source>%1 squares are free.</source>
         <extracomment>The state report&apos;s last line: %1 is how many squares nobody holds (2 to 36).</extracomment>
         <translation>%1 cases sont encore libres.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 squares: %3.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 how many squares they hold (2 to 36), %3 the numbers of those squares, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
+        <translation>%1 détient %2 cases&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The challenge failed; the claim stands.</source>
+        <extracomment>Spoken when the players answered that a challenge failed and the challenger holds no square to take: the claim stays as it was.</extracomment>
+        <translation>La contestation est ratée&#xa0;; la prise est maintenue.</translation>
+    </message>
+    <message>
+        <source>There is no claim to challenge.</source>
+        <extracomment>The state report&apos;s line when the last turn ended without a claim, or nobody has claimed yet.</extracomment>
+        <translation>Il n’y a aucune prise à contester.</translation>
+    </message>
+    <message>
+        <source>%1 claimed square %2 last; it may still be challenged.</source>
+        <extracomment>The state report&apos;s line on the last claim while it may be challenged: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
+        <translation>%1 a pris la case %2 en dernier&#xa0;; la prise peut encore être contestée.</translation>
+    </message>
+    <message>
+        <source>%1 claimed square %2 last; it can no longer be challenged.</source>
+        <extracomment>The state report&apos;s line on the last claim once the player to move has rolled: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
+        <translation>%1 a pris la case %2 en dernier&#xa0;; la prise ne peut plus être contestée.</translation>
+    </message>
+    <message>
+        <source>Edge of the board.</source>
+        <extracomment>Spoken when an arrow key points off the board: the frame stays where it is.</extracomment>
+        <translation>Bord du plateau.</translation>
+    </message>
+    <message>
+        <source>There is no square %1.</source>
+        <extracomment>Spoken when the digits typed name no square: %1 is the number typed (0).</extracomment>
+        <translation>Il n’y a pas de case %1.</translation>
+    </message>
+    <message>
+        <source>No square chosen: type its number or use the arrows.</source>
+        <extracomment>Spoken when Enter, Space or Tab is pressed on the board with no square in the frame: how to choose one.</extracomment>
+        <translation>Aucune case choisie&#xa0;: tapez son numéro ou utilisez les flèches.</translation>
+    </message>
+    <message>
+        <source>No roll yet.</source>
+        <extracomment>The first line of the state report before anyone has rolled.</extracomment>
+        <translation>Les dés n’ont pas encore été lancés.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +358,11 @@ Utilisation : %2 [--help] [--version]
         <source>Was the challenge successful?</source>
         <extracomment>Yes/No question after the players have settled a challenge at the table.</extracomment>
         <translation>La contestation a-t-elle réussi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 challenges %2&apos;s claim to square %3.</source>
+        <extracomment>What a screen reader says as the Yes/No question opens, before the question itself: %1 the challenger&apos;s name (&quot;Blue&quot;), %2 the claimer&apos;s name (&quot;Red&quot;), %3 the square&apos;s number.</extracomment>
+        <translation>%1 conteste la prise de la case %3 par %2.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "platform/announcer.h"
 #include "platform/application.h"
 #include "platform/formfont.h"
+#include "platform/menubarkeys.h"
 #include "platform/messagebox.h"
 #include "platform/ownframe.h"
 #include "platform/placement.h"
@@ -92,6 +93,7 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     // board puts it away.
     Cursor = new TBoardCursor(Ui->ClientArea);
     News = new TAnnouncer(Ui->ClientArea);
+    MenuKeys = new TMenuBarKeys(Ui->GameMainMenu, this);
     KeyClock.start();
     Ui->ClientArea->installEventFilter(this);
     for (QWidget *child : Ui->ClientArea->findChildren<QWidget *>())
@@ -113,6 +115,8 @@ TGameForm::TGameForm(QWidget *parent) : QMainWindow(parent), Ui(std::make_unique
     for (int die = 1; die <= 3; ++die)
         ShowFace(die, 1);
     DrawOwnFrame(this, TFrameButtons::MinimiseClose);
+    // Said as soon as the board first has the keyboard.
+    Announce(TurnNews(State.CurrentPlayer));
 }
 
 TGameForm::~TGameForm() = default;
@@ -140,6 +144,16 @@ void TGameForm::ShowSquareOwner(int square)
              + TurnNews(State.CurrentPlayer));
 }
 
+void TGameForm::ShowClaimStands()
+{
+    Announce(ClaimStandsNews() + QLatin1Char(' ') + TurnNews(State.CurrentPlayer));
+}
+
+QKeySequence TGameForm::ExitKey() const
+{
+    return QKeySequence::mnemonic(Ui->ExitMenuItem->text());
+}
+
 bool TGameForm::CursorShown() const
 {
     return Cursor->isVisible();
@@ -155,6 +169,7 @@ void TGameForm::RollDiceSpeedButtonClick()
     ShowFace(1, outcome.Roll.Left);
     ShowFace(2, outcome.Roll.Middle);
     ShowFace(3, outcome.Roll.Right);
+    EverRolled = true;
     for (int die = 1; die <= 3; ++die)
         Die(die)->repaint();
     RepaintTurnChange();
@@ -301,6 +316,8 @@ bool TGameForm::CursorKey(QKeyEvent *event)
         const int square = Typed.Type(key - Qt::Key_0, KeyClock.elapsed());
         if (square != 0)
             MoveCursor(square);
+        else
+            Announce(NoSuchSquareNews(key - Qt::Key_0));
         return true;
     }
     const std::array<std::pair<int, TArrow>, 4> arrows{{{Qt::Key_Left, TArrow::Left},
@@ -310,17 +327,27 @@ bool TGameForm::CursorKey(QKeyEvent *event)
     for (const auto &[arrowKey, arrow] : arrows) {
         if (key == arrowKey) {
             // The first arrow shows where the cursor is; the next ones move it.
-            MoveCursor(CursorShown() ? SquareBeyond(CursorAt, arrow) : CursorAt);
+            const int beyond = SquareBeyond(CursorAt, arrow);
+            if (CursorShown() && beyond == CursorAt)
+                Announce(EdgeOfBoardNews());
+            else
+                MoveCursor(CursorShown() ? beyond : CursorAt);
             return true;
         }
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         if (CursorShown())
             Panel(CursorAt)->Press();
+        else
+            Announce(HowToChooseNews());
         return true;
     }
     if (key == StateKey) {
         ReportState();
+        return true;
+    }
+    if (key == MenuBarKey) {
+        MenuKeys->Open();
         return true;
     }
     return false;
@@ -328,6 +355,11 @@ bool TGameForm::CursorKey(QKeyEvent *event)
 
 void TGameForm::MoveCursor(int square)
 {
+    if (square == CursorAt && CursorShown()) {
+        // The screen reader hears nothing of a move to where it already is.
+        Announce(Panel(square)->accessibleName());
+        return;
+    }
     Panel(CursorAt)->SetCursor(false);
     CursorAt = square;
     Panel(CursorAt)->SetCursor(true);
@@ -369,10 +401,12 @@ void TGameForm::SayPendingNews()
         News->Say(std::exchange(PendingNews, QString()));
 }
 
-void TGameForm::ReportState()
+void TGameForm::ReportState(QWidget *over)
 {
-    const std::array<int, 3> dice{Die(1)->Value(), Die(2)->Value(), Die(3)->Value()};
-    ShowMessage(this, StateReport(State, dice));
+    std::optional<std::array<int, 3>> dice;
+    if (EverRolled)
+        dice = std::array<int, 3>{Die(1)->Value(), Die(2)->Value(), Die(3)->Value()};
+    ShowMessage(over ? over : this, StateReport(State, dice));
 }
 
 void TGameForm::focusInEvent(QFocusEvent *event)
@@ -396,6 +430,14 @@ void TGameForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     CentreOnFirstShow(this);
+}
+
+bool TGameForm::focusNextPrevChild(bool)
+{
+    // Nothing on the board takes the keyboard: Tab names the square in the
+    // frame again, or says how to choose one.
+    Announce(CursorShown() ? Panel(CursorAt)->accessibleName() : HowToChooseNews());
+    return true;
 }
 
 void TGameForm::closeEvent(QCloseEvent *event)

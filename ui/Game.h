@@ -20,6 +20,7 @@ class QLabel;
 class TAnnouncer;
 class TBoardCursor;
 class TDieImage;
+class TMenuBarKeys;
 class TSquarePanel;
 
 // The main window and the whole playing surface. It owns the one game state
@@ -44,6 +45,11 @@ public:
     // Shows square `square` in its owner's colour and repaints the whole
     // window at once; the challenge dialogs call this after changing an owner.
     void ShowSquareOwner(int square);
+    // Tells the players that a failed challenge left the claim standing.
+    void ShowClaimStands();
+    // Shows the dice, the turn, the last claim and each colour's squares in
+    // a message box over `over` (the board when null), and says them.
+    void ReportState(QWidget *over = nullptr);
 
     // The square the keyboard cursor is on, and whether it shows.
     int CursorSquare() const { return CursorAt; }
@@ -52,6 +58,10 @@ public:
     // The key that shows and says the whole state again; no caption in any
     // language uses it.
     static constexpr int StateKey = Qt::Key_F2;
+    // Exit's key: Alt and the letter of its caption.
+    QKeySequence ExitKey() const;
+    // The key that puts the menu bar in its keyboard mode, as Alt alone does.
+    static constexpr int MenuBarKey = Qt::Key_F10;
 
 signals:
     // Challenge was pressed and the last claim may be challenged.
@@ -77,6 +87,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void LoadFaceBitmaps();
@@ -96,8 +107,6 @@ private:
     // keyboard, as soon as the board has it again.
     void Announce(const QString &text);
     void SayPendingNews();
-    // Shows the dice, the turn and each colour's squares in a message box.
-    void ReportState();
 
     std::unique_ptr<Ui::TGameForm> Ui;
     TGameState State;
@@ -110,6 +119,8 @@ private:
     std::array<TDieImage *, 4> DiceImages{};
     TBoardCursor *Cursor = nullptr;
     TAnnouncer *News = nullptr;
+    TMenuBarKeys *MenuKeys = nullptr;
+    bool EverRolled = false; // the dice show a roll, not the faces they start with
     int CursorAt = 1;
     TTypedSquare Typed;
     QElapsedTimer KeyClock; // when digits were typed

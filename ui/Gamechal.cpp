@@ -71,8 +71,14 @@ void TGameChallengeForm::OKBitBtnClick()
     Challenger = OwnerCodeOf(*challenger);
 
     TGameState &state = GameForm->GameState();
+    //: What a screen reader says as the Yes/No question opens, before the
+    //: question itself: %1 the challenger's name ("Blue"), %2 the claimer's
+    //: name ("Red"), %3 the square's number.
+    const QString who = tr("%1 challenges %2's claim to square %3.")
+                            .arg(PlayerName(*challenger), PlayerName(Disputed.Claimer))
+                            .arg(Disputed.Square);
     //: Yes/No question after the players have settled a challenge at the table.
-    const bool succeeded = AskYesNo(this, tr("Was the challenge successful?"));
+    const bool succeeded = AskYesNo(this, tr("Was the challenge successful?"), who);
     // The board stayed usable while the players argued: if the claim named
     // here has been followed by another turn's end, the answer settles
     // nothing, and Cancel closes the dialog.
@@ -88,6 +94,8 @@ void TGameChallengeForm::OKBitBtnClick()
     hide();
     if (ChallengeFailed(state, *challenger))
         emit compensationDue();
+    else
+        emit claimUpheld();
 }
 
 void TGameChallengeForm::CancelBitBtnClick()

@@ -41,6 +41,8 @@ public:
 signals:
     // A challenge failed and the challenger owns a square to take.
     void compensationDue();
+    // A challenge failed and the challenger owns no square: the claim stands.
+    void claimUpheld();
 
 public slots:
     void OKBitBtnClick();

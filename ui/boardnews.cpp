@@ -34,10 +34,10 @@ QString Holdings(const TGameState &state, TPlayer player)
         return QCoreApplication::translate("BoardNews", "%1 holds square %2.").arg(PlayerName(player), numbers.front());
     }
     //: Said when the state is asked for: %1 is a player's name ("Red"), %2
-    //: the numbers of the squares they hold, listed in the language's own
-    //: way ("4, 8 and 12").
-    return QCoreApplication::translate("BoardNews", "%1 holds squares %2.")
-        .arg(PlayerName(player), ListLocale().createSeparatedList(numbers));
+    //: how many squares they hold (2 to 36), %3 the numbers of those squares,
+    //: listed in the language's own way ("4, 8 and 12").
+    return QCoreApplication::translate("BoardNews", "%1 holds %2 squares: %3.")
+        .arg(PlayerName(player), QString::number(numbers.size()), ListLocale().createSeparatedList(numbers));
 }
 
 } // namespace
@@ -75,14 +75,67 @@ QString NewGameNews()
     return QCoreApplication::translate("BoardNews", "New game: every square is free.");
 }
 
-QString StateReport(const TGameState &state, const std::array<int, 3> &dice)
+QString ClaimStandsNews()
+{
+    //: Spoken when the players answered that a challenge failed and the
+    //: challenger holds no square to take: the claim stays as it was.
+    return QCoreApplication::translate("BoardNews", "The challenge failed; the claim stands.");
+}
+
+QString LastClaimNews(const TGameState &state)
+{
+    const TNamedClaim claim = LastClaim(state);
+    if (!IsSquareNumber(claim.Square)) {
+        //: The state report's line when the last turn ended without a claim,
+        //: or nobody has claimed yet.
+        return QCoreApplication::translate("BoardNews", "There is no claim to challenge.");
+    }
+    if (CanChallenge(state)) {
+        //: The state report's line on the last claim while it may be
+        //: challenged: %1 the claimer's name ("Red"), %2 the square's number.
+        return QCoreApplication::translate("BoardNews", "%1 claimed square %2 last; it may still be challenged.")
+            .arg(PlayerName(claim.Claimer))
+            .arg(claim.Square);
+    }
+    //: The state report's line on the last claim once the player to move has
+    //: rolled: %1 the claimer's name ("Red"), %2 the square's number.
+    return QCoreApplication::translate("BoardNews", "%1 claimed square %2 last; it can no longer be challenged.")
+        .arg(PlayerName(claim.Claimer))
+        .arg(claim.Square);
+}
+
+QString EdgeOfBoardNews()
+{
+    //: Spoken when an arrow key points off the board: the frame stays where it is.
+    return QCoreApplication::translate("BoardNews", "Edge of the board.");
+}
+
+QString NoSuchSquareNews(int number)
+{
+    //: Spoken when the digits typed name no square: %1 is the number typed (0).
+    return QCoreApplication::translate("BoardNews", "There is no square %1.").arg(number);
+}
+
+QString HowToChooseNews()
+{
+    //: Spoken when Enter, Space or Tab is pressed on the board with no square
+    //: in the frame: how to choose one.
+    return QCoreApplication::translate("BoardNews", "No square chosen: type its number or use the arrows.");
+}
+
+QString StateReport(const TGameState &state, const std::optional<std::array<int, 3>> &dice)
 {
     QStringList lines;
-    //: The first line of the state report: the left, middle and right die's values.
-    lines << QCoreApplication::translate("BoardNews", "The dice show %1, %2 and %3.")
-                 .arg(dice[0])
-                 .arg(dice[1])
-                 .arg(dice[2]);
+    if (dice) {
+        //: The first line of the state report: the left, middle and right die's values.
+        lines << QCoreApplication::translate("BoardNews", "The dice show %1, %2 and %3.")
+                     .arg((*dice)[0])
+                     .arg((*dice)[1])
+                     .arg((*dice)[2]);
+    } else {
+        //: The first line of the state report before anyone has rolled.
+        lines << QCoreApplication::translate("BoardNews", "No roll yet.");
+    }
     if (state.Rolled) {
         //: The state report's second line once the player to move has
         //: rolled: %1 is their name ("Green").
@@ -91,6 +144,7 @@ QString StateReport(const TGameState &state, const std::array<int, 3> &dice)
     } else {
         lines << TurnNews(state.CurrentPlayer);
     }
+    lines << LastClaimNews(state);
     for (int p = 0; p < PlayerCount; ++p)
         lines << Holdings(state, static_cast<TPlayer>(p));
     int free = 0;

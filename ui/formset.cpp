@@ -7,6 +7,7 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "formreferences.h"
+#include "gamekeys.h"
 #include "help/helpkey.h"
 #include "help/winhelp.h"
 #include "platform/application.h"
@@ -44,7 +45,15 @@ void ConnectForms()
     QObject::connect(GameForm, &TGameForm::challengeAllowed, GameChallengeForm, [] { ShowInFront(GameChallengeForm); });
     QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
                      [] { ShowInFront(GameFailedChallengeForm); });
+    QObject::connect(GameChallengeForm, &TGameChallengeForm::claimUpheld, GameForm, &TGameForm::ShowClaimStands);
     QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, KeepOpenDialogsAboveTheBoard);
+    // The state key and Exit work in the dialogs too.
+    for (QWidget *dialog :
+         {static_cast<QWidget *>(GameChallengeForm), static_cast<QWidget *>(GameFailedChallengeForm)}) {
+        auto *keys = new TGameKeys(dialog, GameForm->ExitKey());
+        QObject::connect(keys, &TGameKeys::stateAsked, GameForm, [dialog] { GameForm->ReportState(dialog); });
+        QObject::connect(keys, &TGameKeys::exitAsked, GameForm, &TGameForm::ExitMenuItemClick);
+    }
     // Help requests name the main window as their owner, though the help
     // viewer, a window of its own, does not use it; F1 asks for the topic
     // of whatever has the keyboard.

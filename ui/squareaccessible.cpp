@@ -5,6 +5,7 @@
 #include "squarepanel.h"
 
 #include "platform/accessiblewidget.h"
+#include "platform/screenplaces.h"
 #include <QCoreApplication>
 
 namespace {
@@ -45,10 +46,12 @@ public:
                    : QString();
     }
 
+    // Answers the screen reader at once; the claim follows, and with it
+    // any message box, which would otherwise keep the reader waiting.
     void doAction(const QString &action) override
     {
         if (action == ClaimAction)
-            Square()->Press();
+            QMetaObject::invokeMethod(Square(), &TSquarePanel::Press, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -76,7 +79,7 @@ void InstallSquareAccessibility()
     static bool installed = false;
     if (!installed) {
         InstallAccessibleWidgets();
-        QAccessible::installFactory(SquareFactory);
+        InstallAccessibleFactory(SquareFactory);
     }
     installed = true;
 }

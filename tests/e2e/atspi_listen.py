@@ -7,7 +7,7 @@
 #   focus <role> <name>           an object took the focus
 #   description <name> | <text>   the description of an object changed
 #   name <name>                   the name of an object changed
-#   notice <name>                 a notification showed, saying its name
+#   notice <text>                 a notification showed, with the text inside it
 # and, once it has listened a moment, "ready". Runs until it is killed.
 import sys
 
@@ -19,6 +19,16 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 def say(line):
     print(line, flush=True)
+
+
+def notice_text(notice):
+    """A notice's sentence as a screen reader keeps it: the labels inside it."""
+    texts = []
+    for i in range(notice.get_child_count()):
+        child = notice.get_child_at_index(i)
+        if child is not None and child.get_role_name() in ("label", "static"):
+            texts.append(child.get_name() or "")
+    return " ".join(texts)
 
 
 def on_event(event):
@@ -39,7 +49,7 @@ def on_event(event):
         say(f"name {name}")
     elif event.type.startswith("object:state-changed:showing"):
         if event.detail1 == 1 and role == "notification":
-            say(f"notice {name}")
+            say(f"notice {notice_text(source)}")
 
 
 listener = Atspi.EventListener.new(on_event)

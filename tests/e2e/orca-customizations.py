@@ -12,3 +12,21 @@ orca.settings.speechServerFactory = "nospeechserver"
 orca.settings.speechFactoryModules = []
 if orca.debug.debugFile:
     orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
+
+# Orca gives "repeat the last notification" no key of its own; a player
+# binds one. The test binds Orca+N to it, as such a player would.
+from orca import keybindings, settings_manager  # noqa: E402
+
+_override = settings_manager.SettingsManager.overrideKeyBindings
+
+
+def _with_notification_key(self, script, bindings):
+    bindings = _override(self, script, bindings)
+    handler = script.inputEventHandlers.get("repeatLastNotificationMessageHandler")
+    if handler:
+        bindings.add(keybindings.KeyBinding("n", keybindings.defaultModifierMask, keybindings.ORCA_MODIFIER_MASK,
+                                            handler))
+    return bindings
+
+
+settings_manager.SettingsManager.overrideKeyBindings = _with_notification_key

@@ -40,6 +40,23 @@ heard_next() { # pattern what
     fail "$2: the screen reader never heard /$1/"
 }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+# Every object the program shows is told where it is on the screen: each
+# of its windows (an open menu too) where the X server has it, everything
+# else inside its window; the objects named (ROLE|NAME) among them.
+places_right() { # what ROLE|NAME...
+    local what=$1 id
+    shift
+    : >"$work/windows"
+    for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+        geometry "$id"
+        echo "$X $Y $WIDTH $HEIGHT" >>"$work/windows"
+    done
+    "$(dirname "$0")/atspi_extents.py" --check "$work/windows" "$@" >"$work/places" || {
+        cat "$work/places" >&2
+        fail "$what: the screen reader is told wrong places"
+    }
+    echo "$what: $(head -1 "$work/places")"
+}
 
 # Red rolls and hears the dice; types 7, moves Left to 8 and claims it.
 xdotool windowactivate --sync "$main"
@@ -73,12 +90,19 @@ pixel() { convert "$shots/keyboard-cursor-x$scale.png" -format "%[pixel:p{$1,$2}
     [ "$(pixel $((dx + dw - 1)) $((dy + dh - 1)))" = "srgb(255,255,255)" ] &&
     [ "$(pixel $((dx + dw)) $((dy + dh - 1)))" != "srgb(255,255,255)" ] ||
     fail "the left die's place ($dx,$dy ${dw}x$dh) is not where its picture is"
+wait_until "the splash did not close" no_window_named '^About Tallyroll$'
+places_right "the board" "frame|Tallyroll" "menu bar|" "menu item|New Game" "menu item|Help" "label|8" \
+    "push button|Square 8, Red" "push button|Roll Dice" "image|Left die, *" "label|Red:"
 
 # Green challenges, names Blue with the arrows, and the challenge succeeds.
 keys c
 window_named '^Tallyroll: Challenge$' >/dev/null
+places_right "the challenge window" "dialog|Tallyroll: Challenge" "label|Red choose 8; challenge it?" \
+    "panel| Player Challenging " "radio button|Green" "radio button|Blue" "push button|OK" "push button|Cancel"
 keys alt+p Down space Return
 window_named '^Information$' >/dev/null
+places_right "a message box" "alert|Blue challenges Red's claim to square 8." "label|Was the challenge successful?" "push button|Yes" \
+    "push button|No" "image|"
 keys Return
 heard_next '^name Square 8, Blue$' "a successful challenge by Blue"
 heard_next '^notice Square 8 goes to Blue\. Green to play\.$' "the turn staying with Green"
@@ -94,6 +118,8 @@ keys alt+p Down space Return
 window_named '^Information$' >/dev/null
 keys Escape
 window_named '^Game: Challenge Failed$' >/dev/null
+places_right "the failed-challenge window" "dialog|Game: Challenge Failed" "combo box|*" "text|" \
+    "label|Red, select a number to take from Blue." "push button|OK" "push button|Cancel"
 keys alt+r ctrl+a 8 shift+Tab Return
 heard_next '^name Square 8, Red$' "Red's take by the keyboard"
 wait_until "the failed-challenge dialog did not close" no_window_named '^Game: Challenge Failed$'
@@ -109,6 +135,46 @@ heard_next '^name Square 9, Green$' "Green's claim by Space"
 heard_next '^notice Green claims square 9\. Blue to play\.$' "the turn passing to Blue"
 keys f
 heard_next '^notice Yellow to play\.$' "Blue's pass"
+
+# An open menu of the menu bar, and the help.
+keys alt+h
+places_right "the open Help menu" "popup menu|" "menu item|Contents" "menu item|Ordering" "menu bar|"
+keys Escape Escape
+keys F1
+window_named '^Tallyroll Help' >/dev/null
+places_right "the help window" "frame|Tallyroll Help*" "push button|Contents" "scroll bar|"
+keys Escape
+wait_until "Escape did not close the help" no_window_named '^Tallyroll Help'
+xdotool windowactivate --sync "$main"
+
+# Alt and a board letter act on the board in every order in which the keys
+# are let go, and with sticky keys' latched Alt; the menu bar never keeps
+# the keyboard, so the Enter that follows does not start a new game. A
+# click on a die first puts the frame away, so that Enter claims nothing.
+read -r dx dy dw dh < <("$(dirname "$0")/atspi_extents.py" "Left die, *")
+xdotool mousemove $((dx + dw / 2)) $((dy + dh / 2)) click 1
+how_to='^notice No square chosen: type its number or use the arrows\.$'
+alt_then_enter() { # what turn xdotool-steps...
+    local what=$1 turn=$2
+    shift 2
+    xdotool "$@"
+    heard_next "^notice $turn to play\\.\$" "Alt and F, $what"
+    keys Return
+    heard_next "$how_to" "Enter after Alt and F, $what"
+}
+alt_then_enter "F let go first" Red keydown alt keydown f keyup f keyup alt
+alt_then_enter "Alt let go first" Green keydown alt keydown f keyup alt keyup f
+alt_then_enter "Alt let go before F is pressed" Blue keydown alt keyup alt key f
+xkbset sticky -twokey -latchlock
+alt_then_enter "with sticky keys" Yellow key alt key f
+xkbset -sticky
+[ "$("$(dirname "$0")/atspi_extents.py" "Square 9, Green")" != none ] || fail "the board lost Green's square 9"
+# Alt and N start one new game, whatever the order.
+xdotool keydown alt keyup alt key n
+heard_next '^notice New game: every square is free\. Red to play\.$' "Alt let go before N"
+keys Return
+heard_next "$how_to" "Enter after Alt and N"
+[ "$(grep -c '^notice New game' "$heard")" -eq 1 ] || fail "Enter after Alt and N started another new game"
 
 # Exit from the keyboard.
 keys alt+x

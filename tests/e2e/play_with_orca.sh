@@ -34,7 +34,7 @@ orca --user-prefs "$prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 
 # What Orca said so far, one line of speech a line (a long utterance runs
-# over several, indented in the log).
+# over several, indented in the log; a flat-review line ends in a list).
 spoken() {
     awk '/SPEECH OUTPUT: \047/ { sub(/.*SPEECH OUTPUT: \047/, ""); inside = 1 }
          inside { sub(/^ +/, ""); if (match($0, /\047 ?\[?\{/)) { print substr($0, 1, RSTART - 1); inside = 0 } else print }' "$log"
@@ -50,6 +50,13 @@ says() { # pattern what
     fail "$2: Orca never said /$1/"
 }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+# Orca's flat review, with its desktop layout's keypad as xdotool sends it
+# (Num Lock off): Orca+KP_7 (Insert+KP_Home) goes to the window's top line,
+# KP_9 (KP_Page_Up) to the next line; each line is said.
+review_top() { xdotool keydown Insert key KP_Home keyup Insert; sleep 0.3; }
+review_next() { # lines
+    for _ in $(seq "$1"); do xdotool key KP_Page_Up; sleep 0.3; done
+}
 # `text` as a pattern that matches it and nothing else.
 literally() { printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|/]/\\&/g'; }
 # The line that `says` found last.
@@ -80,20 +87,57 @@ main=$(window_named '^Tallyroll$')
 sleep 1 # the splash is up for a while; keys go to the board all the same
 xdotool windowactivate --sync "$main"
 says '^Tallyroll frame' "the board taking the keyboard"
+says '^Red to play\.$' "who starts"
 
-# Red rolls, types 7, moves Left to 8 and claims it with Enter.
-keys r
+# Flat review reads the board as it is on the screen, line by line from
+# the menu bar down, each line left to right.
+review_top
+says '^New Game Exit Help$' "flat review's top line, the menu bar"
+review_next 9
+says '^Square 19, free Square 20, free .* Square 27, free$' "flat review: the top row of squares"
+says '^19 20 21 22 23 24 25 26 27$' "flat review: the top row's numbers"
+says '^Square 18, free 18 28 Square 28, free$' "flat review: the sides' first squares"
+says '^Left die, [1-6] Middle die, [1-6] Right die, [1-6]$' "flat review: the dice"
+says '^Square 17, free 17 29 Square 29, free$' "flat review: the sides' next squares"
+says '^Roll Dice Finished Challenge$' "flat review: the buttons"
+
+# Red rolls with Alt let go before R, as sticky keys and fast typists do:
+# the board rolls, and the menu bar does not keep the keyboard, so Enter
+# says that no square is chosen instead of starting a new game.
+xdotool keydown alt keyup alt key r
 says '^Rolled [1-6], [1-6] and [1-6]\.$' "Red's roll"
+keys Return
+says '^No square chosen: type its number or use the arrows\.$' "Enter after Alt and R"
+
+# A screen reader's press answers at once, even when it opens a message
+# box: Roll Dice pressed again over the accessibility bus.
+"$(dirname "$0")/atspi_press.py" "push button|Roll Dice" >"$work/press.out" 2>&1 &
+press=$!
+pids+=($press)
+says '^You cannot roll twice in the same turn\.$' "the second roll's message, pressed by the screen reader"
+wait_until "the screen reader's press was not answered while the box was open" grep -q '^pressed$' "$work/press.out"
+window_named '^Information$' >/dev/null
+keys Escape
+wait_until "the message box did not close" no_window_named '^Information$'
+
+# Red types 7, moves Left to 8 and claims it with Enter.
 keys 7
 says '^Square 7, free push button\.$' "the frame typed to 7"
 keys Left
 says '^Square 8, free push button\.$' "the frame moved to 8"
 keys Return
 says '^Red claims square 8\. Green to play\.$' "Red's claim"
+# Orca's own "repeat the last notification" (bound to Orca+N here) says
+# the news again.
+xdotool keydown Insert key n keyup Insert
+says '^Red claims square 8\. Green to play\.$' "the last news repeated by Orca"
 
 # Green challenges; the arrow chooses Blue; the challenge succeeds.
 keys c
 says 'Red choose 8; challenge it\?$' "the challenge window's question"
+# Flat review of the challenge window starts with its question.
+review_top
+says '^Red choose 8; challenge it\?$' "flat review's top line of the challenge window"
 # F1 there opens the rules, and Esc brings the keyboard back to the
 # challenge window, which is said again with its question.
 keys F1
@@ -107,6 +151,20 @@ says '^Green\.$' "the first challenger in the list"
 keys Down
 says '^Blue\.$' "the arrow moving to Blue"
 says '^selected radio button$' "the arrow choosing Blue"
+# A friend clicks a name: it is read as chosen. The group was named once.
+click_named() { # name
+    local x y w h
+    read -r x y w h < <("$(dirname "$0")/atspi_extents.py" "$1")
+    [ -n "$h" ] || fail "$1 is not on the accessibility bus"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+click_named "radio button|Yellow"
+says '^Yellow\.$' "a click on Yellow"
+says '^selected radio button$' "a click choosing Yellow"
+click_named "radio button|Blue"
+says '^Blue\.$' "a click on Blue"
+says '^selected radio button$' "a click choosing Blue"
+[ "$(spoken | grep -c '^Player Challenging')" -eq 1 ] || fail "the players' group was named more than once"
 keys Return
 says '^Was the challenge successful\?$' "the question after OK"
 keys Return

@@ -5,6 +5,7 @@
 #include "boardcursor.h"
 #include "challenges.h"
 #include "gamefixture.h"
+#include "gamekeys.h"
 #include "platform/announcer.h"
 #include "ruletexts.h"
 #include "squarepanel.h"
@@ -35,21 +36,43 @@ void Type(const QString &digits)
     QTest::keyClicks(GameForm, digits);
 }
 
+// A square's Claim action, as a screen reader presses it; the claim
+// follows the press.
+void PressByScreenReader(int square)
+{
+    QAccessible::queryAccessibleInterface(GameForm->Panel(square))->actionInterface()->doAction("Claim");
+    QCoreApplication::processEvents();
+}
+
 // Presses keys named in a row: "r", "f" and "c" for the buttons, "enter",
-// "space", "left", "right", "up", "down" and "shift", and digits typed at
-// once ("12").
+// "space", "tab", "left", "right", "up", "down" and "shift", and digits
+// typed at once ("12"); "click:N" clicks square N with the mouse and
+// "press:N" presses it as a screen reader does.
 void Press(const QString &keys)
 {
     const QMap<QString, Qt::Key> named{{"r", Qt::Key_R},          {"f", Qt::Key_F},         {"c", Qt::Key_C},
                                        {"enter", Qt::Key_Return}, {"space", Qt::Key_Space}, {"left", Qt::Key_Left},
                                        {"right", Qt::Key_Right},  {"up", Qt::Key_Up},       {"down", Qt::Key_Down},
-                                       {"shift", Qt::Key_Shift}};
-    for (const QString &key : keys.split(' ')) {
+                                       {"shift", Qt::Key_Shift},  {"tab", Qt::Key_Tab}};
+    for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
         if (named.contains(key))
             Key(named.value(key));
+        else if (key.startsWith("click:"))
+            TGameFixture::ClickSquare(key.section(':', 1).toInt());
+        else if (key.startsWith("press:"))
+            PressByScreenReader(key.section(':', 1).toInt());
         else
             Type(key);
     }
+}
+
+// The state report F2 shows now, a line a list item.
+QStringList StateLines(TMessageBoxes &boxes)
+{
+    boxes.Answer({"Esc"});
+    Key(Qt::Key_F2);
+    const QStringList texts = boxes.Texts();
+    return texts.isEmpty() ? QStringList() : texts.back().split('\n');
 }
 
 // The last news a screen reader was told, as the notice that said it.
@@ -83,6 +106,14 @@ private slots:
     void anotherKeyOrAClaimForgetsAWaitingDigit_data();
     void anotherKeyOrAClaimForgetsAWaitingDigit();
     void stateKeyShowsTheWholeState();
+    void stateKeySaysNoRollYetAndTheLastClaim_data();
+    void stateKeySaysNoRollYetAndTheLastClaim();
+    void startUpSaysWhoIsToPlay();
+    void keysThatDoNothingSaySo_data();
+    void keysThatDoNothingSaySo();
+    void aScreenReadersPressAnswersAtOnce();
+    void aFailedChallengeWithNothingToTakeSaysTheClaimStands();
+    void stateKeyAndExitWorkInTheDialogs();
     void squaresNameTheirOwnerInATooltip();
     void clickHidesNewGameKeeps();
     void squaresAreButtonsWithAClaimAction();
@@ -189,10 +220,10 @@ void TestKeyboardPlay::squaresAreButtonsWithAClaimAction()
     QCOMPARE(actions->localizedActionName("Claim"), QString("Claim"));
     Key(Qt::Key_R);
     actions->doAction("Claim");
-    QCOMPARE(TGameFixture::Owners().at(6), QChar('1'));
+    QTRY_COMPARE(TGameFixture::Owners().at(6), QChar('1'));
     QCOMPARE(square->text(QAccessible::Name), QString("Square 7, Red"));
     actions->doAction("Claim"); // Green has not rolled
-    QCOMPARE(Game->Boxes.Texts(), QStringList{RollFirstMessage()});
+    QTRY_COMPARE(Game->Boxes.Texts(), QStringList{RollFirstMessage()});
 
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
     Type("7");
@@ -247,6 +278,8 @@ void TestKeyboardPlay::anotherKeyOrAClaimForgetsAWaitingDigit_data()
 
     QTest::newRow("1 2 is 12") << "1 2" << 12;
     QTest::newRow("a claim between") << "r 1 space 2" << 2;
+    QTest::newRow("a claim by the mouse between") << "r 1 click:5 2" << 2;
+    QTest::newRow("a claim by a screen reader between") << "r 1 press:5 2" << 2;
     QTest::newRow("an arrow between") << "1 left 2" << 2;
     QTest::newRow("a button's key between") << "1 f 2" << 2;
     QTest::newRow("Shift alone does not") << "1 shift 2" << 12;
@@ -272,13 +305,136 @@ void TestKeyboardPlay::stateKeyShowsTheWholeState()
     Key(Qt::Key_F2);
     QCOMPARE(Game->Boxes.Texts(), QStringList{QStringLiteral("The dice show 2, 5 and 1.\n"
                                                              "Green to play, and has rolled.\n"
-                                                             "Red holds squares 7 and 30.\n"
+                                                             "Red claimed square 30 last; it can no longer "
+                                                             "be challenged.\n"
+                                                             "Red holds 2 squares: 7 and 30.\n"
                                                              "Green holds no square.\n"
                                                              "Blue holds square 12.\n"
                                                              "Yellow holds no square.\n"
                                                              "33 squares are free.")});
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
     QCOMPARE(GameForm->CursorSquare(), 30); // nothing else changed
+}
+
+void TestKeyboardPlay::stateKeySaysNoRollYetAndTheLastClaim_data()
+{
+    QTest::addColumn<QString>("keys"); // as Press() reads them
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("no roll yet") << "" << 0 << "No roll yet.";
+    QTest::newRow("the dice once rolled") << "r f" << 0 << "The dice show 2, 5 and 1.";
+    QTest::newRow("no claim yet") << "" << 2 << "There is no claim to challenge.";
+    QTest::newRow("a claim that may be challenged")
+        << "r 7 enter" << 2 << "Red claimed square 7 last; it may still be challenged.";
+    QTest::newRow("a claim after the next roll")
+        << "r 7 enter r" << 2 << "Red claimed square 7 last; it can no longer be challenged.";
+    QTest::newRow("a pass since the claim") << "r 7 enter f" << 2 << "There is no claim to challenge.";
+}
+
+void TestKeyboardPlay::stateKeySaysNoRollYetAndTheLastClaim()
+{
+    // A player who cannot see the board asks what a challenge would
+    // dispute before pressing Challenge, and hears no dice before a roll:
+    // the faces shown at the start are no roll.
+    QFETCH(QString, keys);
+    QFETCH(int, line);
+    QFETCH(QString, said);
+    Press(keys);
+    const QStringList lines = StateLines(Game->Boxes);
+    QVERIFY(lines.size() > line);
+    QCOMPARE(lines.at(line), said);
+}
+
+void TestKeyboardPlay::startUpSaysWhoIsToPlay()
+{
+    // Before anyone presses a key, a listener hears whose turn it is.
+    QTRY_COMPARE(Heard(), QString("Red to play."));
+}
+
+void TestKeyboardPlay::keysThatDoNothingSaySo_data()
+{
+    QTest::addColumn<QString>("keys"); // as Press() reads them
+    QTest::addColumn<QString>("said");
+
+    const QString howTo = "No square chosen: type its number or use the arrows.";
+    QTest::newRow("a lone 0") << "0"
+                              << "There is no square 0.";
+    QTest::newRow("an arrow off the board") << "1 down"
+                                            << "Edge of the board.";
+    QTest::newRow("the square in the frame again") << "7 7"
+                                                   << "Square 7, free";
+    QTest::newRow("Enter with no frame") << "enter" << howTo;
+    QTest::newRow("Space with no frame") << "space" << howTo;
+    QTest::newRow("Tab with no frame") << "tab" << howTo;
+    QTest::newRow("Tab with a frame") << "7 tab"
+                                      << "Square 7, free";
+}
+
+void TestKeyboardPlay::keysThatDoNothingSaySo()
+{
+    // A key that leaves the board as it was says so, where silence would
+    // leave a listener unsure that it was heard at all.
+    QFETCH(QString, keys);
+    QFETCH(QString, said);
+    QTRY_COMPARE(Heard(), QString("Red to play."));
+    Press(keys);
+    QTRY_COMPARE(Heard(), said);
+    QCOMPARE(TGameFixture::Owners(), QString(SquareCount, '0'));
+}
+
+void TestKeyboardPlay::aScreenReadersPressAnswersAtOnce()
+{
+    // A screen reader waits for its press to be answered: a press that
+    // opens a message box must answer before the box opens, as Qt's own
+    // buttons do, or the reader hangs until the box is closed.
+    const auto press = [](QWidget *control) {
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
+        actions->doAction(actions->actionNames().constFirst());
+    };
+    QWidget *roll = GameForm->findChild<QWidget *>("RollDiceSpeedButton");
+    press(GameForm->Panel(7)); // before the roll: a message box
+    QVERIFY(Game->Boxes.Texts().isEmpty());
+    QTRY_COMPARE(Game->Boxes.Texts(), QStringList{RollFirstMessage()});
+    press(roll);
+    QTRY_COMPARE(TGameFixture::Faces(), (QList<int>{2, 5, 1}));
+    press(roll); // a second roll: a message box
+    QCOMPARE(Game->Boxes.Texts().size(), 1);
+    QTRY_COMPARE(Game->Boxes.Texts(), (QStringList{RollFirstMessage(), CannotRollTwiceMessage()}));
+}
+
+void TestKeyboardPlay::aFailedChallengeWithNothingToTakeSaysTheClaimStands()
+{
+    // A challenger who holds nothing loses nothing, and no window opens:
+    // a listener still hears how it ended and whose turn it is.
+    TGameFixture::RedClaims(8);
+    OpenChallenge();
+    ChooseChallenger("Blue");
+    Game->Boxes.Answer({"&No"});
+    QTest::mouseClick(DialogButton(GameChallengeForm, "OKBitBtn"), Qt::LeftButton);
+    QVERIFY(!GameChallengeForm->isVisible());
+    QVERIFY(TGameFixture::WaitUntilActive(GameForm));
+    QTRY_COMPARE(Heard(), QString("The challenge failed; the claim stands. Green to play."));
+    QCOMPARE(TGameFixture::Owners().at(7), QChar('1'));
+}
+
+void TestKeyboardPlay::stateKeyAndExitWorkInTheDialogs()
+{
+    // F2 tells the state and Alt+X ends the game from the challenge
+    // window too, where a player asks what is being disputed.
+    TGameFixture::RedClaims(8);
+    OpenChallenge();
+    QVERIFY(TGameFixture::WaitUntilActive(GameChallengeForm));
+    Game->Boxes.Answer({"Esc"});
+    QTest::keyClick(GameChallengeForm->focusWidget(), Qt::Key_F2);
+    QCOMPARE(Game->Boxes.Texts().size(), 1);
+    QVERIFY(Game->Boxes.Texts().constFirst().contains("Red claimed square 8 last; it may still be challenged."));
+    QVERIFY(GameChallengeForm->isVisible());
+    auto *keys = GameChallengeForm->findChild<TGameKeys *>();
+    QVERIFY(keys);
+    QSignalSpy exits(keys, &TGameKeys::exitAsked);
+    QTest::keyClick(GameChallengeForm->focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QCOMPARE(exits.size(), 1);
 }
 
 void TestKeyboardPlay::squaresNameTheirOwnerInATooltip()

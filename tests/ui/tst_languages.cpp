@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
+#include "boardnews.h"
 #include "challenges.h"
 #include "dieimage.h"
 #include "gamefixture.h"
@@ -180,6 +181,7 @@ private slots:
     void boardKeysFollowTheCaptions();
     void helpSpeaksTheLanguage();
     void nothingEscapesTranslation();
+    void listsJoinAsTheLanguageJoinsThem();
 
 private:
     // Shows the state a row of everyTextFits names, and returns the window.
@@ -567,6 +569,21 @@ void TestLanguages::nothingEscapesTranslation()
     }
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join('\n')));
     QVERIFY(seen.size() > 40);
+}
+
+void TestLanguages::listsJoinAsTheLanguageJoinsThem()
+{
+    // The squares a colour holds are read out in the language's own list:
+    // an English "and" in a German sentence is heard at once.
+    if (Pseudo())
+        QSKIP("the pseudo-translation has no list of its own");
+    const QHash<QString, QString> joined{
+        {"", "7, 12, and 30"}, {"de", "7, 12 und 30"}, {"fr", "7, 12 et 30"}, {"es", "7, 12 y 30"}};
+    TGameState state;
+    for (int square : {7, 12, 30})
+        state.Owners[square] = OwnerCodeOf(TPlayer::Red);
+    const QString report = StateReport(state, std::nullopt);
+    QVERIFY2(report.contains(joined.value(Expected())), qPrintable(report));
 }
 
 QTEST_MAIN(TestLanguages)

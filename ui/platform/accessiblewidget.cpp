@@ -2,41 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "accessiblewidget.h"
 
-#include "x11window.h"
+#include "screenplaces.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QScreen>
-#include <QtMath>
-
-QRect ScreenRectOf(const QWidget *widget)
-{
-    const qreal factor = widget->devicePixelRatioF();
-    const QWidget *window = widget->window();
-    // The window where the X server has it; elsewhere where Qt puts it,
-    // which scales each screen about its top-left corner.
-    QRect frame;
-    if (const std::optional<QRect> server = ServerGeometry(window)) {
-        frame = *server;
-    } else {
-        const QScreen *screen = window->screen();
-        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-        const QPoint place = window->mapToGlobal(QPoint(0, 0));
-        frame = QRect(origin + (QPointF(place - origin) * factor).toPoint(),
-                      QSize(qRound(window->width() * factor), qRound(window->height() * factor)));
-    }
-    if (widget == window)
-        return frame;
-    // A control covers the device pixels its edges are painted on.
-    const QPointF topLeft = QPointF(widget->mapTo(window, QPoint(0, 0))) * factor;
-    const QPointF bottomRight = QPointF(widget->mapTo(window, QPoint(widget->width(), widget->height()))) * factor;
-    return QRect(frame.topLeft() + topLeft.toPoint(), frame.topLeft() + bottomRight.toPoint() - QPoint(1, 1));
-}
-
-QRect TAccessibleWidget::rect() const
-{
-    return widget()->isVisible() ? ScreenRectOf(widget()) : QRect();
-}
 
 namespace {
 
@@ -63,10 +32,13 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // The press answers the screen reader at once and the click follows,
+    // as Qt's own buttons do: a click that opens a message box would
+    // otherwise keep the screen reader waiting until the box closed.
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && Button()->isEnabled())
-            Button()->click();
+        if (action == pressAction())
+            QMetaObject::invokeMethod(Button(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &action) const override
@@ -100,7 +72,7 @@ QAccessibleInterface *WidgetFactory(const QString &className, QObject *object)
 void InstallAccessibleWidgets()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(WidgetFactory);
+        InstallAccessibleFactory(WidgetFactory);
         return true;
     }();
     Q_UNUSED(installed);

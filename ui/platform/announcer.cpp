@@ -3,10 +3,22 @@
 #include "announcer.h"
 
 #include "accessiblewidget.h"
+#include "screenplaces.h"
 
 namespace {
 
 class TNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// The notice's text. Screen readers speak a notice's name and the labels
+// inside it, but keep only the labels in their list of notices, for
+// "repeat the last notification": the sentence stands in a label, and the
+// notice itself goes unnamed.
+class TNoticeText : public QWidget {
     Q_OBJECT
 
 public:
@@ -22,6 +34,8 @@ QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object
         return new TAccessibleWidget(widget, QAccessible::StatusBar);
     if (className == QLatin1String("TNotice"))
         return new TAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("TNoticeText"))
+        return new TAccessibleWidget(widget, QAccessible::StaticText);
     return nullptr;
 }
 
@@ -30,11 +44,13 @@ QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(AnnouncerFactory);
+        InstallAccessibleFactory(AnnouncerFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    for (QWidget *part : {static_cast<QWidget *>(this), Notice = new TNotice(this)}) {
+    Notice = new TNotice(this);
+    Text = new TNoticeText(Notice);
+    for (QWidget *part : {static_cast<QWidget *>(this), Notice, Text}) {
         part->setFocusPolicy(Qt::NoFocus);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         part->setGeometry(0, 0, 0, 0);
@@ -53,13 +69,13 @@ void TAnnouncer::hideEvent(QHideEvent *event)
 void TAnnouncer::Say(const QString &sentence)
 {
     Notice->hide();
-    Notice->setAccessibleName(sentence);
+    Text->setAccessibleName(sentence);
     Notice->show();
 }
 
 QString TAnnouncer::LastSaid() const
 {
-    return Notice->accessibleName();
+    return Text->accessibleName();
 }
 
 #include "announcer.moc"

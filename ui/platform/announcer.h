@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // Says a sentence to a screen reader, as a desktop's notifications do: a
-// status bar of no size, holding a notice named with the sentence that is
+// status bar of no size, holding a notice with the sentence in it that is
 // shown anew for each one. Screen readers speak a notice as it shows,
 // whichever control has the focus, without naming its kind when it stands
 // in a status bar, and keep it in their list of recent notices. Nothing is
@@ -25,4 +25,5 @@ protected:
 
 private:
     QWidget *Notice = nullptr;
+    QWidget *Text = nullptr; // the sentence, as the notice's one label
 };

@@ -85,9 +85,11 @@ void ShowMessage(QWidget *parent, const QString &text)
     Run(box.get());
 }
 
-bool AskYesNo(QWidget *parent, const QString &question)
+bool AskYesNo(QWidget *parent, const QString &question, const QString &spokenContext)
 {
     QScopedPointer<QMessageBox> box(NewBox(parent, question));
+    if (!spokenContext.isEmpty())
+        box->setAccessibleName(spokenContext);
     //: A message box's button; its accelerator must differ from "&No"'s.
     QPushButton *yes = box->addButton(QCoreApplication::translate("MessageBox", "&Yes"), QMessageBox::YesRole);
     //: A message box's button; its accelerator must differ from "&Yes"'s.

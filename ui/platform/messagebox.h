@@ -14,7 +14,9 @@ void ShowMessage(QWidget *parent, const QString &text);
 
 // Asks `question` with "&Yes" (focused) and "&No"; Esc presses No. True only
 // when Yes was pressed: closing the box from its title bar counts as No.
-bool AskYesNo(QWidget *parent, const QString &question);
+// A screen reader hears `spokenContext`, when given, before the question,
+// in place of the caption.
+bool AskYesNo(QWidget *parent, const QString &question, const QString &spokenContext = QString());
 
 // The box for a failure that stops the program before it could start:
 // captioned "Application Error", with the error icon, `error` and "OK";

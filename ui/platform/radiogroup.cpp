@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include "accessiblewidget.h"
 #include "pixelgrid.h"
+#include "screenplaces.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -20,8 +22,16 @@ constexpr int Margin = 8;
 // An item that an arrow key selects as it moves to it, as in the desktop's
 // own radio groups; Qt's moves only the focus while none is selected.
 class TRadioItem : public QRadioButton {
+    Q_OBJECT
+
 public:
-    using QRadioButton::QRadioButton;
+    TRadioItem(const QString &text, QWidget *parent) : QRadioButton(text, parent)
+    {
+        // A click takes the keyboard only once it has chosen the item, so
+        // that a screen reader meets the item chosen, not as it was.
+        setFocusPolicy(Qt::TabFocus);
+        connect(this, &QAbstractButton::clicked, this, [this] { setFocus(Qt::MouseFocusReason); });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -36,10 +46,70 @@ protected:
     }
 };
 
+// An item as a screen reader knows it. Qt names each child of a group box
+// after the box's caption, and screen readers then say the caption again
+// at every arrow; the caption is said once, as the keyboard enters the
+// group, without it.
+class TAccessibleRadioItem : public TAccessibleWidget {
+public:
+    explicit TAccessibleRadioItem(QRadioButton *item) : TAccessibleWidget(item, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Item()->accessibleName().isEmpty())
+            return QString(Item()->text()).remove(QLatin1Char('&'));
+        return TAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = TAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Item()->isChecked();
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
+        for (const auto &relation : TAccessibleWidget::relations(match)) {
+            if (!(relation.second == QAccessible::Label && qobject_cast<QGroupBox *>(relation.first->object())))
+                kept.append(relation);
+        }
+        return kept;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    // Answers the screen reader at once; the click follows.
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            QMetaObject::invokeMethod(Item(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QRadioButton *Item() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+QAccessibleInterface *RadioItemFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TRadioItem") && object->isWidgetType())
+        return new TAccessibleRadioItem(static_cast<QRadioButton *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))
 {
+    static const bool installed = [] {
+        InstallAccessibleFactory(RadioItemFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     Buttons->setExclusive(true);
 }
 
@@ -134,3 +204,5 @@ void TRadioGroup::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         Arrange();
 }
+
+#include "radiogroup.moc"
