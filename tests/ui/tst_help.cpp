@@ -1153,7 +1153,16 @@ void TestHelp::linkIsTheFocusedChildOnTab()
     QTextBrowser *page = viewer.Browser();
     page->setFocus();
     QAccessibleInterface *text = QAccessible::queryAccessibleInterface(page);
-    QCOMPARE(text->childCount(), 4);
+    // Its links, after its own children (the scroll bars).
+    const auto links = [text] {
+        QStringList names;
+        for (int i = 0; i < text->childCount(); ++i) {
+            if (text->child(i)->role() == QAccessible::Link)
+                names << text->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    };
+    QCOMPARE(links(), (QStringList{"Rules of the game", "Keys", "Getting Tallyroll", "Copyright"}));
     QCOMPARE(text->focusChild(), nullptr);
     QTest::keyClick(page, Qt::Key_Tab);
     QAccessibleInterface *link = text->focusChild();
@@ -1162,7 +1171,7 @@ void TestHelp::linkIsTheFocusedChildOnTab()
     QCOMPARE(link->text(QAccessible::Name), QString("Rules of the game"));
     QVERIFY(link->state().focused);
     QCOMPARE(link->parent(), text);
-    QCOMPARE(text->indexOfChild(link), 0);
+    QCOMPARE(text->child(text->indexOfChild(link)), link);
     QTest::keyClick(page, Qt::Key_Tab);
     QCOMPARE(text->focusChild()->text(QAccessible::Name), QString("Keys"));
     // Down leaves the link for the text, and the text has the focus again.
@@ -1175,7 +1184,7 @@ void TestHelp::linkIsTheFocusedChildOnTab()
     QTest::keyClick(page, Qt::Key_Return);
     QVERIFY2(viewer.windowTitle().endsWith(": " + name), qPrintable(viewer.windowTitle() + " after " + name));
     QCOMPARE(text->focusChild(), nullptr);
-    QCOMPARE(text->childCount(), int(THelpFile::Read(ShippedHelp).Topic(viewer.TopicId())->Html.count("<a ")));
+    QCOMPARE(links().size(), THelpFile::Read(ShippedHelp).Topic(viewer.TopicId())->Html.count("<a "));
 }
 
 void TestHelp::enterPressesTheFocusedButton_data()

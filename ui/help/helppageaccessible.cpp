@@ -6,6 +6,7 @@
 #include "readertext.h"
 
 #include "platform/accessiblewidget.h"
+#include "platform/screenplaces.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -19,8 +20,9 @@
 
 namespace {
 
-// Where the character at `offset` of the page is on the screen, in the
-// screen's own pixels, as a screen reader's review and a magnifier need it.
+// Where the character at `offset` of the page is on the screen, in Qt's
+// scaled pixels as every accessible object's place (the screen reader gets
+// it in the screen's own, screenplaces.h).
 QRect CharacterOnScreen(const THelpPage &page, int offset)
 {
     QTextDocument *document = page.document();
@@ -35,10 +37,7 @@ QRect CharacterOnScreen(const THelpPage &page, int offset)
         if (line.isValid() && inBlock < line.textStart() + line.textLength())
             width = qMax(1, qRound(qAbs(line.cursorToX(inBlock + 1) - line.cursorToX(inBlock))));
     }
-    const qreal factor = page.devicePixelRatioF();
-    const QPoint origin = ScreenRectOf(page.viewport()).topLeft();
-    return QRect(origin + (QPointF(caret.topLeft()) * factor).toPoint(),
-                 QSize(qRound(width * factor), qRound(caret.height() * factor)));
+    return QRect(page.viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
 }
 
 // One link of a help page.
@@ -76,7 +75,9 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.linked = true;
-        state.invisible = !Page || !Page->isVisible();
+        // A link scrolled out of the page is not shown.
+        state.invisible = !Page || !Page->isVisible() || !Shown();
+        state.offscreen = state.invisible;
         state.focused = Page && Page->hasFocus() && Page->CurrentLink() == Index;
         return state;
     }
@@ -99,15 +100,40 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    bool Shown() const
+    {
+        QTextCursor at(Page->document());
+        at.setPosition(Link.Range.Start);
+        return Page->viewport()->rect().intersects(Page->cursorRect(at));
+    }
+
     QPointer<THelpPage> Page;
     int Index;
     TPageLink Link;
 };
 
+class THelpPageAccessible;
+
+// Each page's own accessible object, which may reach the screen reader
+// wrapped (screenplaces.h).
+QHash<const THelpPage *, THelpPageAccessible *> &AccessibleOfPage()
+{
+    static QHash<const THelpPage *, THelpPageAccessible *> pages;
+    return pages;
+}
+
 class THelpPageAccessible : public TAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit THelpPageAccessible(THelpPage *page) : TAccessibleWidget(page, QAccessible::EditableText) {}
-    ~THelpPageAccessible() override { Forget(); }
+    explicit THelpPageAccessible(THelpPage *page) : TAccessibleWidget(page, QAccessible::EditableText), Own(page)
+    {
+        AccessibleOfPage().insert(page, this);
+    }
+    ~THelpPageAccessible() override
+    {
+        Forget();
+        if (AccessibleOfPage().value(Own) == this)
+            AccessibleOfPage().remove(Own);
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -126,15 +152,20 @@ public:
         return state;
     }
 
-    int childCount() const override { return int(Page()->Links().size()); }
-    QAccessibleInterface *child(int index) const override { return Link(index); }
+    // The page's own children (its scroll bars) and then its links.
+    int childCount() const override { return TAccessibleWidget::childCount() + int(Page()->Links().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int own = TAccessibleWidget::childCount();
+        return index < own ? TAccessibleWidget::child(index) : Link(index - own);
+    }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         for (auto id = LinkIds.cbegin(); id != LinkIds.cend(); ++id) {
             if (QAccessible::accessibleInterface(id.value()) == child)
-                return id.key();
+                return TAccessibleWidget::childCount() + id.key();
         }
-        return -1;
+        return TAccessibleWidget::indexOfChild(child);
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -238,8 +269,7 @@ public:
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        const qreal factor = Page()->devicePixelRatioF();
-        const QPoint local = (QPointF(point - ScreenRectOf(Page()->viewport()).topLeft()) / factor).toPoint();
+        const QPoint local = Page()->viewport()->mapFromGlobal(point);
         if (!Page()->viewport()->rect().contains(local))
             return -1;
         return Page()->cursorForPosition(local).position();
@@ -282,6 +312,7 @@ private:
 
     // The links' accessible objects by their number in the page.
     mutable QHash<int, QAccessible::Id> LinkIds;
+    const THelpPage *const Own;
 };
 
 QAccessibleInterface *HelpPageFactory(const QString &className, QObject *object)
@@ -293,7 +324,9 @@ QAccessibleInterface *HelpPageFactory(const QString &className, QObject *object)
 
 THelpPageAccessible *AccessibleOf(THelpPage *page)
 {
-    return dynamic_cast<THelpPageAccessible *>(QAccessible::queryAccessibleInterface(page));
+    // Made if it was not, so that its links are known.
+    QAccessible::queryAccessibleInterface(page);
+    return AccessibleOfPage().value(page);
 }
 
 } // namespace
@@ -301,7 +334,7 @@ THelpPageAccessible *AccessibleOf(THelpPage *page)
 void InstallHelpPageAccessible()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(HelpPageFactory);
+        InstallAccessibleFactory(HelpPageFactory);
         return true;
     }();
     Q_UNUSED(installed);
@@ -315,10 +348,11 @@ void ForgetLinksOf(THelpPage *page)
 
 void TellLinkReached(THelpPage *page, int link)
 {
-    THelpPageAccessible *accessible = AccessibleOf(page);
-    if (!accessible)
-        return;
-    QAccessibleInterface *reached = link >= 0 ? accessible->Link(link) : accessible;
+    // As the screen reader knows the page, wrapped or not, and so its link.
+    QAccessibleInterface *accessible = AccessibleOf(page) ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    QAccessibleInterface *reached = accessible;
+    if (accessible && link >= 0)
+        reached = accessible->child(accessible->childCount() - int(page->Links().size()) + link);
     if (!reached)
         return;
     QAccessibleEvent focus(reached, QAccessible::Focus);
