@@ -57,6 +57,23 @@ review_top() { xdotool keydown Insert key KP_Home keyup Insert; sleep 0.3; }
 review_next() { # lines
     for _ in $(seq "$1"); do xdotool key KP_Page_Up; sleep 0.3; done
 }
+# `text` as a pattern that matches it and nothing else.
+literally() { printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|/]/\\&/g'; }
+# The line that `says` found last.
+last_said() { spoken | sed -n "${next_line}p"; }
+# Fails unless `line` is text of the help's rules topic, as a reader hears
+# it: tags left out, references read, spaces and line breaks as one space.
+help_file="$(dirname "$0")/../../help/TALYROLL.HLP"
+in_the_rules() { # line what
+    python3 - "$help_file" "$1" <<'EOF' || fail "$2: Orca said '$1', which is not a line of the rules"
+import html, re, sys
+page = open(sys.argv[1], encoding="utf-8").read()
+rules = re.search(r'<section id="rules".*?</section>', page, re.S).group(0)
+text = " ".join(html.unescape(re.sub(r"<[^>]*>", "", rules)).split())
+line = " ".join(sys.argv[2].split())
+sys.exit(0 if line and line in text else 1)
+EOF
+}
 
 says '^Screen reader on\.$' "Orca starting"
 # In a sanitizer build, whole stacks for a leak report, so that the one
@@ -133,6 +150,14 @@ review_next 3
 says '^not selected Green not selected Yellow$' "flat review: the players' first row"
 says '^not selected Blue$' "flat review: the players' second row"
 says '^Cancel OK$' "flat review: the challenge window's buttons"
+# F1 there opens the rules, and Esc brings the keyboard back to the
+# challenge window, which is said again with its question.
+keys F1
+says '^Tallyroll Help: Rules of the game' "the help opened by F1 in the challenge window"
+keys Escape
+wait_until "Escape did not close the help" no_window_named '^Tallyroll Help'
+says '^Tallyroll: Challenge dialog Red choose 8; challenge it\?$' "the challenge window back after the help"
+says '^Cancel push button\.$' "the challenge window's Cancel with the keyboard again"
 keys alt+p
 says '^Green\.$' "the first challenger in the list"
 keys Down
@@ -208,6 +233,77 @@ keys alt+c
 says '^Tallyroll Help: Contents\.?$' "the contents by the Contents button"
 keys alt+b
 says '^Tallyroll Help: Rules of the game\.?$' "the rules again by Back"
+
+# The text is read by its caret: on arrival the line it is on, Down the
+# next line, End and Home the letters at the line's ends (a screen reader's
+# custom in any text), Page Down and Up a line of
+# the topic, each a line and never the whole topic.
+keys shift+Tab
+says '^read only text\.$' "the help text taking the keyboard"
+says '^Rules of the game\.$' "the line at the caret as the text takes the keyboard"
+keys Down
+says '^The board is a ring of 36 squares' "Down: the next line"
+keys Down
+says '.' "Down: the line after"
+line=$(last_said)
+in_the_rules "$line" "Down"
+# (A line that wraps ends in a space, which the log shows as nothing.)
+last=${line: -1}
+[ "$last" != " " ] || last=""
+keys End
+says "^$(literally "$last")\$" "End: the last letter of the line"
+keys Home
+says "^$(literally "${line:0:1}")\$" "Home: the first letter of the line"
+keys Next
+says '^page down $' "Page Down, as Orca echoes it"
+says '.' "Page Down"
+in_the_rules "$(last_said)" "Page Down"
+keys Up
+says '.' "Up after Page Down"
+in_the_rules "$(last_said)" "Up"
+# Tab goes to the next link, which is said as a link; "where am I" names
+# the link, not the topic; Enter follows it, and the new topic's title is
+# said.
+keys Tab
+says '^Keys link\.$' "Tab to a link"
+keys KP_Enter
+says '^link Keys\.$' "where am I on a link"
+keys Return
+says '^Tallyroll Help: Keys\.?$' "the link followed"
+# The keys' table reads a row a line, cells parted by a space, by the caret
+# and by flat review.
+keys Down
+says '^R Roll Dice$' "the table's first row"
+keys Down
+says '^F Finished$' "the table's second row"
+keys KP_Up
+says '^F Finished$' "flat review: the row at the caret"
+keys KP_Page_Up
+says '^C Challenge$' "flat review: the next row"
+# Shift+Tab goes through the links backwards, the topic's one link here,
+# and then out of the text. Enter presses the button that has the
+# keyboard, as Space does.
+keys shift+Tab
+says '^rules link\.$' "Shift+Tab to a link"
+keys shift+Tab
+says '^Find push button\.$' "Shift+Tab out of the text"
+keys shift+Tab
+says '^Back push button\.$' "Shift+Tab to Back"
+keys Return
+says '^Tallyroll Help: Rules of the game\.?$' "Enter on the focused Back button"
+# Back, now with nowhere to go, hands the keyboard on to Find; back past
+# Forward to Contents.
+keys shift+Tab shift+Tab
+says '^Contents push button\.$' "Shift+Tab to Contents"
+keys Return
+says '^Tallyroll Help: Contents\.?$' "Enter on the focused Contents button"
+# None of the text engine's marks (cell and frame marks, paragraph
+# separators, object characters) reached Orca, spoken or not.
+marks=$'\xef\xb7[\x90-\xaf]|\xe2\x80\xa9|\xef\xbf\xbc' # U+FDD0-FDEF, U+2029, U+FFFC in UTF-8
+if LC_ALL=C grep -q -a -E "$marks" "$log"; then
+    LC_ALL=C grep -n -a -E "$marks" "$log" | head -3 >&2
+    fail "the text engine's marks reached Orca"
+fi
 keys Escape
 wait_until "Escape did not close the help" no_window_named '^Tallyroll Help'
 says '^Tallyroll frame' "the board back after the help"

@@ -10,6 +10,7 @@
 #include "help/winhelp.h"
 #include "platform/application.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
@@ -239,6 +240,13 @@ private slots:
     void oddFilesAndTopicsAreNamed_data();
     void oddFilesAndTopicsAreNamed();
     void titlesKeepTheirDirection();
+    void pageReadsAsAReaderHearsIt_data();
+    void pageReadsAsAReaderHearsIt();
+    void caretMovesByLine();
+    void linkIsTheFocusedChildOnTab();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void escapeGivesTheKeyboardBackToTheCaller();
 
 private:
     std::optional<TGameFixture> Game;
@@ -998,6 +1006,244 @@ void TestHelp::titlesKeepTheirDirection()
     viewer.SetFolders({folder.path()});
     QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
     QCOMPARE(viewer.windowTitle(), QString("Tallyroll Help: Contents"));
+}
+
+namespace {
+
+// The viewer's page as a screen reader knows it.
+QAccessibleTextInterface *ReaderTextOf(THelpViewer &viewer)
+{
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(viewer.Browser());
+    return page ? page->textInterface() : nullptr;
+}
+
+// The lines a screen reader finds, one by one from the start, with the
+// line boundary it asks for.
+QStringList ReaderLinesOf(QAccessibleTextInterface &text)
+{
+    QStringList lines;
+    for (int offset = 0; offset < text.characterCount();) {
+        int start = -1, end = -1;
+        lines << text.textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (start != offset || end <= offset)
+            return lines << QString("(a line from %1 to %2 at %3)").arg(start).arg(end).arg(offset);
+        offset = end;
+    }
+    return lines;
+}
+
+QToolButton *ViewerButton(THelpViewer &viewer, const QString &text)
+{
+    for (QToolButton *candidate : viewer.findChildren<QToolButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestHelp::pageReadsAsAReaderHearsIt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("line"); // one the reader must find whole, or empty
+    for (const char *file : {"TALYROLL.HLP", "TALYROLL_de.HLP", "TALYROLL_fr.HLP", "TALYROLL_es.HLP"}) {
+        for (const char *topic : {"contents", "rules", "keys", "ordering", "copyright"}) {
+            const bool english = QString(file) == "TALYROLL.HLP";
+            const QString line = !english ? "" : QString(topic) == "keys" ? "F Finished" : "";
+            QTest::addRow("%s %s", file, topic) << file << topic << line;
+        }
+    }
+}
+
+void TestHelp::pageReadsAsAReaderHearsIt()
+{
+    // A screen reader gets the help's text without the text engine's marks
+    // (which it speaks as odd sounds or skips with the line around them),
+    // each table row as one line with its cells parted by a space, and
+    // lines that follow each other from the start of the text to its end,
+    // so that the caret, a line and a character agree.
+    QFETCH(QString, file);
+    QFETCH(QString, topic);
+    QFETCH(QString, line);
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContents(file));
+    if (topic != "contents")
+        emit viewer.Browser()->anchorClicked(QUrl("#" + topic));
+    QCOMPARE(viewer.TopicId(), topic);
+    QAccessibleTextInterface *text = ReaderTextOf(viewer);
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    QCOMPARE(all.size(), viewer.Browser()->toPlainText().size());
+    for (int i = 0; i < all.size(); ++i) {
+        const char16_t c = all[i].unicode();
+        const bool mark = (c >= 0xFDD0 && c <= 0xFDEF) || c == 0x2028 || c == 0x2029 || c == 0xFFFC;
+        QVERIFY2(!mark, qPrintable(QString("U+%1 at %2: %3").arg(int(c), 4, 16).arg(i).arg(all.mid(i - 20, 40))));
+    }
+    const QStringList lines = ReaderLinesOf(*text);
+    QCOMPARE(lines.join(QString()), all);
+    for (const QString &one : lines)
+        QVERIFY2(!one.chopped(1).contains('\n'), qPrintable(one));
+    QVERIFY2(lines.size() > 1, qPrintable(all));
+    if (!line.isEmpty())
+        QVERIFY2(lines.contains(line + '\n'), qPrintable(lines.join('|')));
+    // Every word the page shows is in what the reader hears.
+    QCOMPARE(all.simplified(), viewer.Browser()->toPlainText().simplified());
+}
+
+void TestHelp::caretMovesByLine()
+{
+    // The help text has a caret that the arrows, Home, End and the page
+    // keys move, and the line at the caret is the line the screen reader
+    // says: Down reads the next line, not nothing, and never the topic.
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 1));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QTextBrowser *page = viewer.Browser();
+    page->setFocus();
+    QAccessibleTextInterface *text = ReaderTextOf(viewer);
+    QVERIFY(text);
+    const QStringList lines = ReaderLinesOf(*text);
+    const auto lineAtCaret = [text] {
+        int start = -1, end = -1;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    };
+    QCOMPARE(text->cursorPosition(), 0);
+    QCOMPARE(lineAtCaret(), QString("Rules of the game\n"));
+    QTest::keyClick(page, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), lines[1]);
+    QVERIFY(lineAtCaret().startsWith("The board is a ring of 36 squares"));
+    QTest::keyClick(page, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), lines[2]);
+    QTest::keyClick(page, Qt::Key_End);
+    const int end = text->cursorPosition();
+    QCOMPARE(lineAtCaret(), lines[2]);
+    QTest::keyClick(page, Qt::Key_Home);
+    QVERIFY(text->cursorPosition() < end);
+    QCOMPARE(lineAtCaret(), lines[2]);
+    QCOMPARE(text->cursorPosition(), int(lines[0].size() + lines[1].size()));
+    QTest::keyClick(page, Qt::Key_Up);
+    QCOMPARE(lineAtCaret(), lines[1]);
+    QTest::keyClick(page, Qt::Key_PageDown);
+    QVERIFY2(lines.indexOf(lineAtCaret()) > 3, qPrintable(lineAtCaret()));
+    const qsizetype after = lines.indexOf(lineAtCaret());
+    QTest::keyClick(page, Qt::Key_PageUp);
+    QVERIFY(lines.indexOf(lineAtCaret()) < after);
+    QTest::keyClick(page, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(lineAtCaret(), lines.last());
+    // Each key still does its work: Escape closes the help.
+    QTest::keyClick(page, Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
+}
+
+void TestHelp::linkIsTheFocusedChildOnTab()
+{
+    // Tab in the text goes to the next link, which is then the text's
+    // focused child, with the link's own text, so that a screen reader says
+    // the link and "where am I" names it; leaving the link gives the focus
+    // back to the text. (That the reader is told at once is checked with
+    // Orca: this platform sends no accessibility events.)
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QTextBrowser *page = viewer.Browser();
+    page->setFocus();
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(page);
+    // Its links, after its own children (the scroll bars).
+    const auto links = [text] {
+        QStringList names;
+        for (int i = 0; i < text->childCount(); ++i) {
+            if (text->child(i)->role() == QAccessible::Link)
+                names << text->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    };
+    QCOMPARE(links(), (QStringList{"Rules of the game", "Keys", "Getting Tallyroll", "Copyright"}));
+    QCOMPARE(text->focusChild(), nullptr);
+    QTest::keyClick(page, Qt::Key_Tab);
+    QAccessibleInterface *link = text->focusChild();
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QString("Rules of the game"));
+    QVERIFY(link->state().focused);
+    QCOMPARE(link->parent(), text);
+    QCOMPARE(text->child(text->indexOfChild(link)), link);
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(text->focusChild()->text(QAccessible::Name), QString("Keys"));
+    // Down leaves the link for the text, and the text has the focus again.
+    QTest::keyClick(page, Qt::Key_Down);
+    QCOMPARE(text->focusChild(), nullptr);
+    // Enter on a link follows it, as before.
+    QTest::keyClick(page, Qt::Key_Tab);
+    QVERIFY(text->focusChild());
+    const QString name = text->focusChild()->text(QAccessible::Name);
+    QTest::keyClick(page, Qt::Key_Return);
+    QVERIFY2(viewer.windowTitle().endsWith(": " + name), qPrintable(viewer.windowTitle() + " after " + name));
+    QCOMPARE(text->focusChild(), nullptr);
+    QCOMPARE(links().size(), THelpFile::Read(ShippedHelp).Topic(viewer.TopicId())->Html.count("<a "));
+}
+
+void TestHelp::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("topic"); // shown after the press
+    QTest::newRow("Return on Contents") << int(Qt::Key_Return) << "&Contents"
+                                        << "contents";
+    QTest::newRow("Enter on Contents") << int(Qt::Key_Enter) << "&Contents"
+                                       << "contents";
+    QTest::newRow("Return on Back") << int(Qt::Key_Return) << "&Back"
+                                    << "keys";
+    QTest::newRow("Space on Back") << int(Qt::Key_Space) << "&Back"
+                                   << "keys";
+}
+
+void TestHelp::enterPressesTheFocusedButton()
+{
+    // Enter and Return press the focused button of the help window as
+    // Space does, as they do in the game's own windows.
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(QString, topic);
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContext("TALYROLL.HLP", 1));
+    emit viewer.Browser()->anchorClicked(QUrl("#keys"));
+    emit viewer.Browser()->anchorClicked(QUrl("#ordering"));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QToolButton *pressed = ViewerButton(viewer, button);
+    QVERIFY(pressed);
+    pressed->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClick(pressed, Qt::Key(key));
+    QTRY_COMPARE(viewer.TopicId(), topic);
+}
+
+void TestHelp::escapeGivesTheKeyboardBackToTheCaller()
+{
+    // Help asked for from the challenge window gives the keyboard back to
+    // that window when it closes, not to the board behind it.
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    const THelpRequests before =
+        SetHelpRequests([&viewer](QWidget *owner, const QString &file, unsigned, unsigned data) {
+            viewer.SetOwner(owner);
+            return viewer.ShowContext(file, data);
+        });
+    const auto restore = qScopeGuard([&before] { SetHelpRequests(before); });
+    TGameFixture::RedClaims(7);
+    OpenChallenge();
+    QVERIFY(QTest::qWaitForWindowActive(GameChallengeForm));
+    PressF1();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QCOMPARE(viewer.TopicId(), QString("rules"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(GameChallengeForm));
 }
 
 QTEST_MAIN(TestHelp)

@@ -3,6 +3,7 @@
 #include "helpviewer.h"
 
 #include "excerpt.h"
+#include "helppage.h"
 
 #include "platform/accessiblewidget.h"
 #include "platform/activation.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,27 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A text browser that follows no link and loads no resource by itself: the
-// viewer decides what a click does, and a help page shows only its text.
-// Every resource a page names (a picture, a style sheet, whatever the URL)
-// is answered with nothing that shows: a blank pixel for a picture, an
-// empty text for anything else. It must be an answer: with none, the
-// document, and for a picture the text layout itself, would go and read the
-// file the page names.
-class THelpPage : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int type, const QUrl &) override
-    {
-        if (type == QTextDocument::ImageResource) {
-            QImage blank(1, 1, QImage::Format_ARGB32);
-            blank.fill(Qt::transparent);
-            return blank;
-        }
-        return QVariant(QString());
-    }
-};
 
 // How much of a name from the help file a notice quotes.
 constexpr qsizetype LongestQuote = 200;
@@ -94,8 +73,6 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
 
     News = new TAnnouncer(this);
     Page = new THelpPage(this);
-    Page->setOpenLinks(false);
-    Page->setOpenExternalLinks(false);
     layout->addWidget(Page, 1);
 
     FindBar = new QWidget(this);
@@ -138,14 +115,27 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
     UpdateButtons();
 }
 
+QTextBrowser *THelpViewer::Browser() const
+{
+    return Page;
+}
+
 QStringList THelpViewer::DefaultFolders()
 {
     const QDir program(QCoreApplication::applicationDirPath());
     return {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath(QStringLiteral("../share/tallyroll")))};
 }
 
+void THelpViewer::RememberCaller()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != this)
+        Caller = active;
+}
+
 bool THelpViewer::ShowContents(const QString &file)
 {
+    RememberCaller();
     if (!Open(file))
         return false;
     ShowTopic(QStringLiteral("contents"), true);
@@ -154,6 +144,7 @@ bool THelpViewer::ShowContents(const QString &file)
 
 bool THelpViewer::ShowContext(const QString &file, unsigned context)
 {
+    RememberCaller();
     if (!Open(file))
         return false;
     const THelpFile::TTopic *topic = Help.TopicOfContext(context);
@@ -230,7 +221,7 @@ void THelpViewer::ShowTopic(const QString &id, bool remember)
         Later.clear();
     }
     Current = id;
-    Page->setHtml(topic->Html);
+    Page->ShowHtml(topic->Html);
     //: Help window caption: %1 is "Tallyroll Help", %2 the topic's title.
     setWindowTitle(topic->Title.isEmpty() ? ViewerTitle() : tr("%1: %2").arg(ViewerTitle(), topic->Title));
     // A screen reader says the caption of a window it comes to, but not a
@@ -246,7 +237,7 @@ void THelpViewer::ShowNotice(const QString &notice)
     Current.clear();
     Earlier.clear();
     Later.clear();
-    Page->setPlainText(notice);
+    Page->ShowPlainText(notice);
     setWindowTitle(ViewerTitle());
     UpdateButtons();
     ComeForward();
@@ -332,6 +323,13 @@ void THelpViewer::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
+    // Enter presses the button that has the keyboard, as Space does; a
+    // tool button leaves Enter to its window.
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button && button->isEnabled()) {
+        button->animateClick();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -339,6 +337,10 @@ void THelpViewer::hideEvent(QHideEvent *event)
 {
     const bool hadKeyboard = isActiveWindow() || !QApplication::activeWindow();
     QWidget::hideEvent(event);
-    if (hadKeyboard && !IsMappingAgain(this) && Owner && Owner->isVisible())
+    if (!hadKeyboard || IsMappingAgain(this))
+        return;
+    if (Caller && Caller->isVisible())
+        GiveKeyboardTo(Caller);
+    else if (Owner && Owner->isVisible())
         GiveKeyboardTo(Owner);
 }

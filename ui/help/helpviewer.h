@@ -11,6 +11,7 @@
 class QLineEdit;
 class TAnnouncer;
 class QTextBrowser;
+class THelpPage;
 class QToolButton;
 class QUrl;
 
@@ -34,8 +35,9 @@ public:
     // then share/tallyroll under the folder the program is installed in.
     static QStringList DefaultFolders();
     void SetFolders(const QStringList &folders) { Folders = folders; }
-    // The window that asked for help, which has the keyboard again when
-    // the help window closes.
+    // The window the help belongs to. When the help window closes, the
+    // keyboard goes back to the window it came from (the challenge window,
+    // say), or to this one when that window is gone.
     void SetOwner(QWidget *owner) { Owner = owner; }
 
     // Each shows the topic in this window, brought to the front, and says
@@ -44,7 +46,7 @@ public:
     bool ShowContext(const QString &file, unsigned context);
 
     QString TopicId() const { return Current; }
-    QTextBrowser *Browser() const { return Page; }
+    QTextBrowser *Browser() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -52,6 +54,8 @@ protected:
 
 private:
     static QString ViewerTitle();
+    // Notes the window that has the keyboard as the one to give it back to.
+    void RememberCaller();
     bool Open(const QString &file);
     void ShowTopic(const QString &id, bool remember);
     void ShowNotice(const QString &notice);
@@ -65,6 +69,7 @@ private:
 
     QStringList Folders;
     QPointer<QWidget> Owner;
+    QPointer<QWidget> Caller;
     TAnnouncer *News;
     QString FilePath;
     THelpFile Help;
@@ -72,7 +77,7 @@ private:
     QStringList Earlier;
     QStringList Later;
 
-    QTextBrowser *Page;
+    THelpPage *Page;
     QToolButton *ContentsButton;
     QToolButton *BackButton;
     QToolButton *ForwardButton;
