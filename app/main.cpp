@@ -15,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     CatchStopSignals();
+    BoundUiLanguageList();
     ChoosePlatform(argc, argv);
     // --help and --version, and a clear word on a bad option or a missing
     // display, before anything needs the display.
@@ -24,7 +25,8 @@ int main(int argc, char *argv[])
     case TCommandLine::Misused:
         return 2;
     case TCommandLine::NoDisplay:
-        return 1;
+        // A stop asked for while the display was being waited for is granted.
+        return StopRequested() ? 0 : 1;
     case TCommandLine::Play:
         break;
     }
