@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "displaycheck.h"
 
+#include "socketprobe.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,17 +15,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <cerrno>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -79,46 +74,15 @@ std::chrono::milliseconds TimeToWait(Clock::time_point deadline)
     return std::max(left, LeastAnswerTime);
 }
 
-// True when a program listens on the Unix socket `path` and answers the
-// Wayland protocol's "sync" request within `wait`; a socket file left
-// behind by a compositor that has gone answers nothing, nor does one whose
-// compositor is stuck.
+// True when a compositor answers on the Unix socket `path` within `wait`:
+// it is sent the Wayland protocol's "sync" request, which every compositor
+// answers at once.
 bool CompositorAnswersNow(const QString &path, std::chrono::milliseconds wait)
 {
-    const auto deadline = Clock::now() + wait;
-    const auto msLeft = [deadline] {
-        return int(std::max<std::int64_t>(
-            0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
-    };
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0)
-        return false;
-    // A full queue of waiting connections refuses for now: try again for a while.
-    int connected = -1;
-    while ((connected = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address)) != 0
-           && errno == EAGAIN && msLeft() > 0)
-        ::poll(nullptr, 0, 10);
-    bool answers = false;
-    if (connected == 0) {
-        // wl_display (object 1), request 0 "sync", 12 bytes long, its callback to be object 2.
-        const std::uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
-        if (::send(socket, sync, sizeof sync, MSG_NOSIGNAL) == ssize_t(sizeof sync)) {
-            pollfd reply{socket, POLLIN, 0};
-            char byte = 0;
-            int ready = 0;
-            while ((ready = ::poll(&reply, 1, msLeft())) < 0 && errno == EINTR) {
-            }
-            answers = ready > 0 && ::recv(socket, &byte, 1, 0) == 1;
-        }
-    }
-    ::close(socket);
-    return answers;
+    // wl_display (object 1), request 0 "sync", 12 bytes long, its callback to be object 2.
+    const std::uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
+    return UnixSocketAnswers(QFile::encodeName(path), false,
+                             QByteArray(reinterpret_cast<const char *>(sync), sizeof sync), wait);
 }
 
 // The same, asked once for each socket however often the check runs.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "Game.h"
+#include "buscheck.h"
 #include "commandline.h"
 #include "formreferences.h"
 #include "platform/accessiblewidget.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     case TCommandLine::Play:
         break;
     }
+    SkipSilentSessionBus();
     QApplication app(argc, argv);
     WarmUpForFirstWindow();
     QApplication::setApplicationName(QStringLiteral("Tallyroll"));
