@@ -8,7 +8,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -59,6 +61,41 @@ QString QtOptionsHelp()
     for (const char *name : QtFlags)
         text += QStringLiteral("  -%1\n").arg(QString::fromLatin1(name));
     return text;
+}
+
+// Whether `argument` is one of Qt's options listed above: Qt takes them
+// with one dash or two.
+bool IsQtOption(const QString &argument, const char *const *names, std::size_t count)
+{
+    if (!argument.startsWith(u'-'))
+        return false;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return std::any_of(names, names + count, [&name](const char *qtName) { return name == QLatin1String(qtName); });
+}
+
+// The arguments as Qt reads them. "--" ends the game's own options, but
+// Qt reads its options on either side of it: those after it are moved in
+// front of it, so that they are checked as Qt will use them. What else
+// follows "--" stays an argument, which the game ignores.
+QStringList ArgumentsAsQtReadsThem(const QStringList &arguments)
+{
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    if (end < 0)
+        return arguments;
+    QStringList options = arguments.mid(0, end);
+    QStringList rest;
+    for (qsizetype i = end + 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (IsQtOption(argument, QtOptionsWithValue, std::size(QtOptionsWithValue)) && i + 1 < arguments.size()) {
+            options << argument << arguments.at(i + 1);
+            ++i;
+        } else if (IsQtOption(argument, QtFlags, std::size(QtFlags))) {
+            options << argument;
+        } else {
+            rest << argument;
+        }
+    }
+    return options << QStringLiteral("--") << rest;
 }
 
 } // namespace
@@ -114,7 +151,7 @@ TCommandLine ReadCommandLine(int argc, char *argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(ArgumentsAsQtReadsThem(QCoreApplication::arguments()))) {
         //: On stderr after an unknown option: %1 says what was wrong, %2 is the program's name.
         const QString usage = QCoreApplication::translate("CommandLine", "%1\nUsage: %2 [--help] [--version]\n")
                                   .arg(parser.errorText(), QStringLiteral("tallyroll"));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "displaycheck.h"
 
+#include "socketprobe.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,11 +11,14 @@
 
 #include <xcb/xcb.h>
 
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -36,48 +41,99 @@ bool PluginInstalled(const QString &platform)
     return false;
 }
 
-// The platforms Qt tries, in order, by name without their arguments: the
-// -platform option, else QT_QPA_PLATFORM (which the program sets itself
-// unless the player did), else X.
+using Clock = std::chrono::steady_clock;
+
+// How long the whole check may wait for display servers to answer: one that
+// accepts a connection and never says a word must not leave the player
+// without a window and without a word. A working server answers within
+// milliseconds, even over a slow remote link.
+constexpr auto AnswerTime = std::chrono::milliseconds(1000);
+// The least any one server is given, should an earlier one have used the
+// time up.
+constexpr auto LeastAnswerTime = std::chrono::milliseconds(250);
+
+// The platforms Qt tries, in order, by name (in lower case, as Qt reads
+// them) without their arguments: the -platform option, else
+// QT_QPA_PLATFORM (which the program sets itself unless the player did),
+// else X. An entry without a name stays in the list as an empty text.
 QStringList PlatformsToTry(const QString &platformArgument)
 {
-    QString names = platformArgument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformArgument;
+    const QString names = platformArgument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformArgument;
+    if (names.isEmpty())
+        return {QStringLiteral("xcb")};
     QStringList platforms;
-    for (const QString &entry : names.split(u';', Qt::SkipEmptyParts))
-        platforms.append(entry.section(u':', 0, 0));
-    if (platforms.isEmpty())
-        platforms.append(QStringLiteral("xcb"));
+    for (const QString &entry : names.split(u';'))
+        platforms.append(entry.section(u':', 0, 0).toLower());
     return platforms;
 }
 
-// True when a program listens on the Unix socket `path`; a socket file
-// left behind by a compositor that has gone answers nothing.
-bool SomeoneListens(const QString &path)
+// The time left until `deadline`, but never less than the least a server is given.
+std::chrono::milliseconds TimeToWait(Clock::time_point deadline)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::close(socket);
-    return connected;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return std::max(left, LeastAnswerTime);
+}
+
+// True when a compositor answers on the Unix socket `path` within `wait`:
+// it is sent the Wayland protocol's "sync" request, which every compositor
+// answers at once.
+bool CompositorAnswersNow(const QString &path, std::chrono::milliseconds wait)
+{
+    // wl_display (object 1), request 0 "sync", 12 bytes long, its callback to be object 2.
+    const std::uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
+    return UnixSocketAnswers(QFile::encodeName(path), false,
+                             QByteArray(reinterpret_cast<const char *>(sync), sizeof sync), wait);
+}
+
+// The same, asked once for each socket however often the check runs.
+bool CompositorAnswers(const QString &path, std::chrono::milliseconds wait)
+{
+    static std::map<QString, bool> answered;
+    if (const auto known = answered.find(path); known != answered.end())
+        return known->second;
+    const bool answers = CompositorAnswersNow(path, wait);
+    answered[path] = answers;
+    return answers;
+}
+
+// True when the X server `display` (empty for DISPLAY) answers within
+// `wait`. The connection's first exchange waits for the server without a
+// bound, so it runs on a thread of its own, which is left to itself should
+// the server never answer (the program then ends). Each display is asked
+// once, however often the check runs.
+bool XServerAnswers(const QByteArray &display, std::chrono::milliseconds wait)
+{
+    static std::map<QByteArray, bool> answered;
+    if (const auto known = answered.find(display); known != answered.end())
+        return known->second;
+    struct TProbe {
+        std::mutex Lock;
+        std::condition_variable Done;
+        bool Finished = false;
+        bool Answered = false;
+    };
+    const auto probe = std::make_shared<TProbe>();
+    std::thread([probe, display] {
+        int screen = 0;
+        xcb_connection_t *connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screen);
+        const bool answers = connection && xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        const std::lock_guard hold(probe->Lock);
+        probe->Finished = true;
+        probe->Answered = answers;
+        probe->Done.notify_all();
+    }).detach();
+    std::unique_lock hold(probe->Lock);
+    const bool answers = probe->Done.wait_for(hold, wait, [&probe] { return probe->Finished; }) && probe->Answered;
+    answered[display] = answers;
+    return answers;
 }
 
 // Empty when the X display answers, else why not. `display` is the value
 // of a -display option, or empty for DISPLAY.
-QString XProblem(const QString &display)
+QString XProblem(const QString &display, Clock::time_point deadline)
 {
-    int screen = 0;
-    const QByteArray name = display.toLocal8Bit();
-    xcb_connection_t *connection = xcb_connect(display.isEmpty() ? nullptr : name.constData(), &screen);
-    const bool answers = connection && xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (answers)
+    if (XServerAnswers(display.toLocal8Bit(), TimeToWait(deadline)))
         return {};
     const QString used = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
     if (used.isEmpty())
@@ -93,7 +149,7 @@ QString XProblem(const QString &display)
 }
 
 // Empty when the Wayland `platform` can start, else why not.
-QString WaylandProblem(const QString &platform)
+QString WaylandProblem(const QString &platform, Clock::time_point deadline)
 {
     if (!PluginInstalled(platform))
         //: On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.
@@ -108,7 +164,7 @@ QString WaylandProblem(const QString &platform)
         socket = name;
     else if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         socket = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absoluteFilePath(name);
-    if (!socket.isEmpty() && SomeoneListens(socket))
+    if (!socket.isEmpty() && CompositorAnswers(socket, TimeToWait(deadline)))
         return {};
     //: On stderr when no Wayland compositor answers; %1 is the display's name, such as wayland-0.
     return QCoreApplication::translate("CommandLine",
@@ -122,20 +178,39 @@ QString WaylandProblem(const QString &platform)
 
 QString WhyNoDisplay(const QString &platformArgument, const QString &displayArgument)
 {
+    const QStringList platforms = PlatformsToTry(platformArgument);
+    // A list Qt cannot read, or a platform it does not have, is the
+    // player's mistake wherever it stands in the list: Qt stumbles over an
+    // entry without a name and may end in an abort of its own.
+    if (platforms.contains(QString())) {
+        const QString list = platformArgument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformArgument;
+        //: On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by ";") with an empty place in
+        //: it; %1 is the list as given, such as ";;".
+        return QCoreApplication::translate("CommandLine",
+                                           "tallyroll: the platform list \"%1\" has an entry without a name; use xcb "
+                                           "or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll "
+                                           "--help works without one)")
+            .arg(list);
+    }
+    for (const QString &platform : platforms) {
+        // Wayland plugins are judged below, in their turn, since X may stand in for them.
+        if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))
+            && !PluginInstalled(platform))
+            //: On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.
+            return QCoreApplication::translate("CommandLine",
+                                               "tallyroll: Qt has no platform named %1; use xcb or wayland, or "
+                                               "leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works "
+                                               "without one)")
+                .arg(platform);
+    }
+    const auto deadline = Clock::now() + AnswerTime;
     QString firstProblem;
-    for (const QString &platform : PlatformsToTry(platformArgument)) {
+    for (const QString &platform : platforms) {
         QString problem;
         if (platform == QLatin1String("xcb"))
-            problem = XProblem(displayArgument);
+            problem = XProblem(displayArgument, deadline);
         else if (platform.startsWith(QLatin1String("wayland")))
-            problem = WaylandProblem(platform);
-        else if (!PluginInstalled(platform))
-            //: On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.
-            problem = QCoreApplication::translate("CommandLine",
-                                                  "tallyroll: Qt has no platform named %1; use xcb or wayland, or "
-                                                  "leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works "
-                                                  "without one)")
-                          .arg(platform);
+            problem = WaylandProblem(platform, deadline);
         // Any other installed platform (offscreen, a framebuffer, VNC …) is Qt's to judge.
         if (problem.isEmpty())
             return {};

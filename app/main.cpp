@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "Game.h"
+#include "buscheck.h"
 #include "commandline.h"
 #include "formreferences.h"
 #include "platform/accessiblewidget.h"
@@ -15,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     CatchStopSignals();
+    BoundUiLanguageList();
     ChoosePlatform(argc, argv);
     // --help and --version, and a clear word on a bad option or a missing
     // display, before anything needs the display.
@@ -24,10 +26,12 @@ int main(int argc, char *argv[])
     case TCommandLine::Misused:
         return 2;
     case TCommandLine::NoDisplay:
-        return 1;
+        // A stop asked for while the display was being waited for is granted.
+        return StopRequested() ? 0 : 1;
     case TCommandLine::Play:
         break;
     }
+    SkipSilentSessionBus();
     QApplication app(argc, argv);
     WarmUpForFirstWindow();
     QApplication::setApplicationName(QStringLiteral("Tallyroll"));

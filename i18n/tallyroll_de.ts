@@ -180,6 +180,11 @@ Aufruf: %2 [--help] [--version]
         <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
         <translation>Das Spiel zeigt seine Fenster auf der X-Anzeige aus DISPLAY (auf einem Wayland-Desktop über XWayland), sonst auf der Wayland-Anzeige aus WAYLAND_DISPLAY; mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
     </message>
+    <message>
+        <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by &quot;;&quot;) with an empty place in it; %1 is the list as given, such as &quot;;;&quot;.</extracomment>
+        <translation>tallyroll: In der Plattformliste „%1“ fehlt ein Name. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

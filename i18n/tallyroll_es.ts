@@ -180,6 +180,11 @@ Uso: %2 [--help] [--version]
         <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
         <translation>El juego muestra sus ventanas en la pantalla X que indica DISPLAY (en un escritorio Wayland, a través de XWayland) o, si no la hay, en la pantalla Wayland que indica WAYLAND_DISPLAY; con -platform o QT_QPA_PLATFORM (xcb o wayland) eliges tú.</translation>
     </message>
+    <message>
+        <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
+        <extracomment>On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by &quot;;&quot;) with an empty place in it; %1 is the list as given, such as &quot;;;&quot;.</extracomment>
+        <translation>tallyroll: la lista de plataformas «%1» tiene una entrada sin nombre; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin pantalla).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

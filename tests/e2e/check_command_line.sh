@@ -21,7 +21,15 @@ shots=$2
 mode=${3:-with-wayland}
 mkdir -p "$shots"
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/patience.sh"
+# Servers that accept connections and never answer (silent_listener.py).
+listeners=()
+stop_listeners() {
+    for pid in "${listeners[@]}"; do
+        if our_running_child "$pid"; then kill "$pid"; fi
+    done
+}
+trap 'stop_listeners; rm -rf "$out"' EXIT
 failures=()
 row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
 
@@ -115,6 +123,13 @@ no_display() { # expected-line-start [environment...] [-- arguments...]
     fi
 }
 stand_in=(QT_QPA_PLATFORM_PLUGIN_PATH="$out/plugins" XDG_RUNTIME_DIR="$out/runtime")
+# Starts a silent server (silent_listener.py's arguments); sets $silent to
+# the name it listens as.
+start_silent() {
+    exec {from_listener}< <(exec python3 "$(dirname "$0")/silent_listener.py" "$@")
+    listeners+=($!)
+    read -r -t "$(patience 10)" silent <&"$from_listener" || silent=""
+}
 no_display 'tallyroll: cannot open the display (DISPLAY is not set); start the game'
 no_display 'tallyroll: cannot open the display :99; start the game' DISPLAY=:99
 no_display 'tallyroll: cannot open the display :99; start the game' -- -display :99
@@ -135,6 +150,22 @@ no_display 'tallyroll: cannot open the display :99; start the game' "${stand_in[
     WAYLAND_DISPLAY=wayland-dead
 no_display "tallyroll: Qt's wayland-brcm platform is not installed" "QT_QPA_PLATFORM=wayland-brcm;xcb" DISPLAY=:99
 no_display "tallyroll: cannot open the display (DISPLAY is not set)" "QT_QPA_PLATFORM=xcb;wayland" "${stand_in[@]}"
+# A display server that accepts the connection and never answers (a hung
+# X server or compositor) gets the same line, within a second or so; the
+# run's own bound turns a hang into a failure.
+start_silent x11
+silent_x=$silent
+start_silent unix "$out/runtime/wayland-silent"
+if [ -z "$silent_x" ] || [ ! -S "$out/runtime/wayland-silent" ]; then
+    row_failed "the silent servers did not start"
+else
+    no_display "tallyroll: cannot open the display $silent_x; start the game" DISPLAY="$silent_x"
+    no_display "tallyroll: cannot open the display $silent_x; start the game" -- -- -display "$silent_x"
+    no_display 'tallyroll: cannot reach the Wayland display wayland-silent; start the game' "${stand_in[@]}" \
+        WAYLAND_DISPLAY=wayland-silent
+    no_display "tallyroll: cannot open the display $silent_x; start the game" "${stand_in[@]}" \
+        DISPLAY="$silent_x" WAYLAND_DISPLAY=wayland-silent
+fi
 # A platform Qt does not have.
 no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' -- -platform bogus
 no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' DISPLAY=:99 -- --platform bogus
@@ -148,10 +179,28 @@ else
     no_display "tallyroll: Qt's wayland platform is not installed (Debian package qt6-wayland)" \
         XDG_RUNTIME_DIR="$out/runtime" WAYLAND_DISPLAY=wayland-dead
 fi
+# Qt reads its options after "--" too, so the game checks them there.
+no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' -- -- -platform bogus
+no_display 'tallyroll: cannot open the display :99; start the game' -- -- -display :99
+# A platform list with an empty entry, or naming a platform Qt lacks
+# before one it has.
+no_display 'tallyroll: the platform list ";;;" has an entry without a name' "QT_QPA_PLATFORM=;;;"
+no_display 'tallyroll: the platform list ";" has an entry without a name' "QT_QPA_PLATFORM=;"
+no_display 'tallyroll: the platform list "xcb;" has an entry without a name' "QT_QPA_PLATFORM=xcb;"
+no_display 'tallyroll: Qt has no platform named bogus; use xcb or wayland' "QT_QPA_PLATFORM=bogus;xcb"
 # The same line in the player's language.
 no_display 'tallyroll: ' LANGUAGE=de
 if ! grep -q 'DISPLAY' "$out/stderr" || grep -q 'start the game' "$out/stderr"; then
     row_failed "no display, in German: $(cat "$out/stderr")"
+fi
+
+# Only the first languages of a very long LANGUAGE count: German at its
+# end is not reached, and the list costs nothing noticeable.
+many_languages=$(python3 -c 'import itertools; print(":".join(itertools.islice(itertools.cycle(
+    ["it", "pt", "nl", "sv", "pl", "cs", "da", "fi", "hu", "ro", "tr", "el", "ru", "ja", "ko"]), 40000)) + ":de")')
+run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$many_languages" LC_ALL= LANG=C.UTF-8 "$program" --help
+if [ "$status" -ne 0 ] || ! grep -q '^Usage: ' "$out/stdout"; then
+    row_failed "--help with 40,000 languages in LANGUAGE, German last: status $status: $(head -2 "$out/stdout")"
 fi
 
 run -u DISPLAY "$program" --no-such-option
@@ -183,6 +232,51 @@ if ! (
     [ "$status" -eq 0 ] || fail "the game with Qt's options ended with status $status"
 ); then
     row_failed "the game with a display and Qt's options (see above)"
+fi
+
+# With a display that answers, the same shapes: Qt would abort on each,
+# the game says why in one line instead. And a session bus that accepts
+# and never answers holds nothing back: the board comes as soon as ever.
+if ! (
+    source "$(dirname "$0")/xdisplay.sh"
+    shapes_failed=0
+    refused() { # expected-line-start [environment...] -- [arguments...]
+        local expected=$1 environment=() arguments=()
+        shift
+        while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+        [ $# -gt 0 ] && shift && arguments=("$@")
+        status=0
+        timeout 60 env -u QT_QPA_PLATFORM "${environment[@]}" "$program" "${arguments[@]}" \
+            >"$work/stdout" 2>"$work/stderr" || status=$?
+        if [ "$status" -ne 1 ] || [ "$(wc -l <"$work/stderr")" -ne 1 ] ||
+            ! grep -qF -- "$expected" "$work/stderr"; then
+            echo "FAIL: with a display (${environment[*]} ${arguments[*]}): status $status: $(head -3 "$work/stderr")" >&2
+            shapes_failed=1
+        fi
+    }
+    refused 'tallyroll: Qt has no platform named bogus; use xcb or wayland' -- -- -platform bogus
+    refused 'tallyroll: Qt has no platform named bogus; use xcb or wayland' -- -- --platform bogus
+    refused 'tallyroll: cannot open the display :77; start the game' -- -- -display :77
+    refused 'tallyroll: the platform list ";;;" has an entry without a name' "QT_QPA_PLATFORM=;;;" --
+    refused 'tallyroll: the platform list ";" has an entry without a name' "QT_QPA_PLATFORM=;" --
+    refused 'tallyroll: the platform list "xcb;" has an entry without a name' "QT_QPA_PLATFORM=xcb;" --
+    refused 'tallyroll: Qt has no platform named bogus; use xcb or wayland' "QT_QPA_PLATFORM=xcb;bogus" --
+
+    exec {from_listener}< <(exec python3 "$(dirname "$0")/silent_listener.py" unix "$work/silent-bus")
+    pids+=($!)
+    read -r -t "$(patience 10)" _ <&"$from_listener" || fail "the silent session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent-bus" "$program" >"$work/silent-bus.log" 2>&1 &
+    game=$!
+    pids+=($game)
+    wait_until "the board did not show with a session bus that never answers" visible_windows '^Tallyroll$'
+    main=$(window_named '^Tallyroll$')
+    xdotool windowactivate --sync "$main" key alt+x
+    status=0
+    wait "$game" || status=$?
+    [ "$status" -eq 0 ] || fail "the game with a silent session bus ended with status $status"
+    [ "$shapes_failed" -eq 0 ] || fail "some shapes were not refused with one line (see above)"
+); then
+    row_failed "with a display: the shapes Qt would abort on, or the silent session bus (see above)"
 fi
 
 if [ ${#failures[@]} -gt 0 ]; then

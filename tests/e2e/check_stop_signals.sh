@@ -81,24 +81,46 @@ for signal in TERM INT HUP; do
 done
 
 # The display server stops answering (a hung X server; on Wayland the
-# compositor) while the game starts: the game waits for it and no event
-# loop runs, yet the signal ends it.
+# compositor) while the game starts: the game waits for it, a second at
+# most, and no event loop runs, yet the signal ends it with status 0.
+# Should the machine be so slow that the wait is over before the signal
+# comes, the game must have said so itself: status 1 and the display's line.
 for signal in TERM INT HUP; do
     kill -STOP "$xvfb"
     "$program" >"$work/stuck-start.log" 2>&1 &
     game=$!
     pids+=($game)
-    sleep 1
+    wait_until "the game never caught SIGTERM" catches_signals "$game"
+    sleep 0.2
     at=$EPOCHREALTIME
     if our_running_child "$game"; then
         kill -s "$signal" "$game"
+        expect_ended "SIG$signal while the game waits for a display server that does not answer" "$game" "$at" \
+            "$work/stuck-start.log"
     else
-        row_failed "SIG$signal while starting stuck: the game had already ended"
+        status=0
+        wait "$game" || status=$?
+        if [ "$status" -ne 1 ] || ! grep -q "^tallyroll: cannot open the display $DISPLAY;" "$work/stuck-start.log"; then
+            row_failed "SIG$signal while starting stuck: the game ended before the signal with status $status: \
+$(head -3 "$work/stuck-start.log")"
+        else
+            echo "ok: SIG$signal: the game had already ended, saying the display does not answer"
+        fi
     fi
-    expect_ended "SIG$signal while the game waits for a display server that does not answer" "$game" "$at" \
-        "$work/stuck-start.log"
     kill -CONT "$xvfb"
 done
+
+# Nothing stops it: the game gives up on the silent display server itself,
+# with the display's line and status 1, well before the bound.
+kill -STOP "$xvfb"
+"$program" >"$work/stuck-alone.log" 2>&1 &
+game=$!
+pids+=($game)
+ended "$game"
+kill -CONT "$xvfb"
+if [ "$status" != 1 ] || ! grep -q "^tallyroll: cannot open the display $DISPLAY;" "$work/stuck-alone.log"; then
+    row_failed "a display server that does not answer: status $status, not 1: $(head -3 "$work/stuck-alone.log")"
+fi
 
 # The game runs, the display server stops answering, and the signal comes:
 # the game closes its windows, and its toolkit then waits for the server

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "uilanguage.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -25,6 +26,18 @@ QStringList Candidates(QString language)
 }
 
 } // namespace
+
+void BoundUiLanguageList()
+{
+    const QByteArray list = qgetenv("LANGUAGE");
+    if (list.size() <= LongestUiLanguageList && list.count(':') < MostUiLanguages)
+        return;
+    // An entry cut by the length bound is no language: it goes too.
+    QByteArrayList entries = list.left(LongestUiLanguageList + 1).split(':');
+    if (list.size() > LongestUiLanguageList)
+        entries.removeLast();
+    qputenv("LANGUAGE", entries.mid(0, MostUiLanguages).join(':'));
+}
 
 QString InstallUiLanguage()
 {
