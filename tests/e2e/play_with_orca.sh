@@ -169,6 +169,8 @@ click_named() { # name
     read -r x y w h < <("$(dirname "$0")/atspi_extents.py" "$1")
     [ -n "$h" ] || fail "$1 is not on the accessibility bus"
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    # Said on a failure: where the click went, and what was under it.
+    echo "clicked $1, told at $x,$y ${w}x$h: $(xdotool getmouselocation)" >&2
 }
 click_named "radio button|Yellow"
 says '^Yellow\.$' "a click on Yellow"
