@@ -20,38 +20,45 @@ QWidget *KeyboardHolder()
     return QApplication::focusWidget();
 }
 
-// Plays keys as a keyboard sends them, each step to whatever has the
-// keyboard then: "alt" and "alt-up" press and let go of Alt; "r", "n", "7"
-// press and let go of a key, "r-down" and "r-up" do it in two steps, each
-// with Alt when it is held (or latched); "latch" makes the next key come
-// with Alt, as sticky keys send it after Alt was pressed and let go alone;
-// "enter", "esc", "f10"; "click" clicks the board's empty middle.
+// Plays keys as the desktop sends them to the window, each step to
+// whatever has the keyboard then: "alt" and "alt-up" press and let go of
+// Alt; "r", "n", "7" press and let go of a key, "r-down" and "r-up" do it
+// in two steps, each with Alt when it is held (or latched); "latch" makes
+// the next key come with Alt, as sticky keys send it after Alt was pressed
+// and let go alone; "enter", "esc", "f10"; "click" clicks the board's empty
+// middle; "copies-of-alt" delivers again, as a screen reader's bridge does
+// once the reader has let them pass, copies of an Alt pressed and let go,
+// with no time of their own.
 void Play(const QString &steps)
 {
+    QWindow *window = GameForm->windowHandle();
     bool altHeld = false;
     bool latched = false;
     const QMap<QString, Qt::Key> named{{"enter", Qt::Key_Return}, {"esc", Qt::Key_Escape}, {"f10", Qt::Key_F10}};
     for (const QString &step : steps.split(' ', Qt::SkipEmptyParts)) {
         const Qt::KeyboardModifiers modifiers = altHeld || latched ? Qt::AltModifier : Qt::NoModifier;
         if (step == "alt") {
-            QTest::keyPress(KeyboardHolder(), Qt::Key_Alt);
+            QTest::keyPress(window, Qt::Key_Alt);
             altHeld = true;
         } else if (step == "alt-up") {
-            QTest::keyRelease(KeyboardHolder(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
             altHeld = false;
         } else if (step == "latch") {
             latched = true;
         } else if (step == "click") {
             QTest::mouseClick(GameForm->centralWidget(), Qt::LeftButton, {}, QPoint(330, 140));
+        } else if (step == "copies-of-alt") {
+            QCoreApplication::postEvent(GameForm, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier));
+            QCoreApplication::postEvent(GameForm, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier));
         } else if (named.contains(step)) {
-            QTest::keyClick(KeyboardHolder(), named.value(step), modifiers);
+            QTest::keyClick(window, named.value(step), modifiers);
         } else {
             const char letter = step.at(0).toLatin1();
             const QString part = step.section('-', 1);
             if (part != "up")
-                QTest::keyPress(KeyboardHolder(), letter, modifiers);
+                QTest::keyPress(window, letter, modifiers);
             if (part != "down")
-                QTest::keyRelease(KeyboardHolder(), letter, modifiers);
+                QTest::keyRelease(window, letter, modifiers);
             latched = false;
         }
         QCoreApplication::processEvents();
@@ -88,6 +95,8 @@ void TestMenuBarKeys::altWithABoardLetterLeavesTheKeyboardOnTheBoard_data()
 
     QTest::newRow("letter let go first") << "alt r-down r-up alt-up";
     QTest::newRow("Alt let go first") << "alt r-down alt-up r-up";
+    QTest::newRow("Alt let go first, then a screen reader's copies")
+        << "alt r-down alt-up r-up copies-of-alt";
     QTest::newRow("Alt let go before the letter") << "alt alt-up r";
     QTest::newRow("sticky keys' latched Alt") << "alt alt-up latch r";
     QTest::newRow("Alt alone, then a click on Roll Dice") << "alt alt-up click r";

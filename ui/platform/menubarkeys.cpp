@@ -73,6 +73,9 @@ QAction *ItemWithLetter(const QMenuBar *bar, int key)
 TMenuBarKeys::TMenuBarKeys(QMenuBar *bar, QWidget *board) : QObject(bar), Bar(bar), Board(board)
 {
     Bar->installEventFilter(this);
+    // After the menu bar's own filter on the window, so that this one sees
+    // the window's events first.
+    Board->installEventFilter(this);
     auto *style = new TKeyboardModeStyle;
     style->setParent(Bar);
     Bar->setStyle(style);
@@ -102,14 +105,31 @@ void TMenuBarKeys::Open()
     if (Holding() || !Bar->isVisible())
         return;
     // What Qt's menu bar takes for Alt pressed and let go alone.
+    Opening = true;
     QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(Bar->window(), &altDown);
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(Bar->window(), &altUp);
+    Opening = false;
 }
 
 bool TMenuBarKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Board) {
+        // A screen reader's bridge holds each key until the reader says it
+        // did not take it, and then delivers a copy again, with no time
+        // of its own. Qt's menu bar takes the copies of an Alt pressed and
+        // let go for a lone Alt, though the letter pressed between them,
+        // a button's shortcut, was delivered long before: Alt and F, Alt
+        // let go first, then opened the menu bar after Finished had acted.
+        // A key the desktop sends always has its time.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && key->timestamp() == 0 && !Opening)
+                return true;
+        }
+        return false;
+    }
     if (watched == Bar) {
         switch (event->type()) {
         case QEvent::FocusIn:

@@ -23,6 +23,8 @@ class QWidget;
 // - a command chosen by its shortcut, a button's shortcut, or a click
 //   anywhere in the window gives the keyboard back to `board` too.
 // F10 on the board opens the menu bar's keyboard mode, as Alt alone does.
+// Copies of Alt that a screen reader's bridge delivers again never count
+// as a lone Alt: the keys between them may have acted long before.
 class TMenuBarKeys : public QObject {
     Q_OBJECT
 
@@ -48,4 +50,5 @@ private:
     QMenuBar *Bar;
     QWidget *Board;
     bool Watching = false;
+    bool Opening = false; // F10 plays a lone Alt to the menu bar
 };
