@@ -48,7 +48,7 @@ void Play(const QString &steps)
         } else if (step == "click") {
             QTest::mouseClick(GameForm->centralWidget(), Qt::LeftButton, {}, QPoint(330, 140));
         } else if (step == "copies-of-alt") {
-            QCoreApplication::postEvent(GameForm, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier));
+            QCoreApplication::postEvent(GameForm, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
             QCoreApplication::postEvent(GameForm, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier));
         } else if (named.contains(step)) {
             QTest::keyClick(window, named.value(step), modifiers);
