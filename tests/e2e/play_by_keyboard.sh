@@ -44,17 +44,25 @@ keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
 # of its windows (an open menu too) where the X server has it, everything
 # else inside its window; the objects named (ROLE|NAME) among them.
 places_right() { # what ROLE|NAME...
-    local what=$1 id
+    # A window may still be on its way to the screen on a busy machine: the
+    # check is tried again until it holds or the wait runs out.
+    local what=$1 id deadline=$((SECONDS + $(patience 5)))
     shift
-    : >"$work/windows"
-    for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
-        geometry "$id"
-        echo "$X $Y $WIDTH $HEIGHT" >>"$work/windows"
+    while :; do
+        : >"$work/windows"
+        for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+            geometry "$id"
+            echo "$X $Y $WIDTH $HEIGHT" >>"$work/windows"
+        done
+        "$(dirname "$0")/atspi_extents.py" --check "$work/windows" "$@" >"$work/places" && break
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$work/places" >&2
+            echo "--- the screen reader last heard:" >&2
+            tail -8 "$heard" >&2
+            fail "$what: the screen reader is told wrong places"
+        fi
+        sleep 0.2
     done
-    "$(dirname "$0")/atspi_extents.py" --check "$work/windows" "$@" >"$work/places" || {
-        cat "$work/places" >&2
-        fail "$what: the screen reader is told wrong places"
-    }
     echo "$what: $(head -1 "$work/places")"
 }
 
@@ -137,7 +145,17 @@ keys f
 heard_next '^notice Yellow to play\.$' "Blue's pass"
 
 # An open menu of the menu bar, and the help.
-keys alt+h
+# On a machine loaded several times over, the window manager can hand a
+# late change of focus to the board just after the menu opened, and Qt
+# closes an open menu when its window loses the focus: the menu is opened
+# again, up to three times, when it was closed by the time it is checked.
+for try in 1 2 3; do
+    keys alt+h
+    heard_next '^focus menu item Contents$' "the Help menu opening"
+    sleep 0.3
+    [ "$try" -lt 3 ] && ! tail -1 "$heard" | grep -q '^focus menu item' && continue
+    break
+done
 places_right "the open Help menu" "popup menu|" "menu item|Contents" "menu item|Ordering" "menu bar|"
 keys Escape Escape
 keys F1
