@@ -124,6 +124,9 @@ QHash<const THelpPage *, THelpPageAccessible *> &AccessibleOfPage()
 
 class THelpPageAccessible : public TAccessibleWidget, public QAccessibleTextInterface {
 public:
+    // Both the widget's texts (name, description) and the page's text by offsets.
+    using TAccessibleWidget::text;
+
     explicit THelpPageAccessible(THelpPage *page) : TAccessibleWidget(page, QAccessible::EditableText), Own(page)
     {
         AccessibleOfPage().insert(page, this);
