@@ -31,6 +31,13 @@ void KeepOpenDialogsAboveTheBoard()
     }
 }
 
+void GiveGameKeys(QWidget *window)
+{
+    auto *keys = new TGameKeys(window, GameForm->ExitKey());
+    QObject::connect(keys, &TGameKeys::stateAsked, GameForm, [window] { GameForm->ReportState(window); });
+    QObject::connect(keys, &TGameKeys::exitAsked, GameForm, &TGameForm::ExitMenuItemClick);
+}
+
 template <typename TWindow> void Destroy(TWindow *&window)
 {
     TWindow *doomed = window;
@@ -47,13 +54,10 @@ void ConnectForms()
                      [] { ShowInFront(GameFailedChallengeForm); });
     QObject::connect(GameChallengeForm, &TGameChallengeForm::claimUpheld, GameForm, &TGameForm::ShowClaimStands);
     QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, KeepOpenDialogsAboveTheBoard);
-    // The state key and Exit work in the dialogs too.
-    for (QWidget *dialog :
-         {static_cast<QWidget *>(GameChallengeForm), static_cast<QWidget *>(GameFailedChallengeForm)}) {
-        auto *keys = new TGameKeys(dialog, GameForm->ExitKey());
-        QObject::connect(keys, &TGameKeys::stateAsked, GameForm, [dialog] { GameForm->ReportState(dialog); });
-        QObject::connect(keys, &TGameKeys::exitAsked, GameForm, &TGameForm::ExitMenuItemClick);
-    }
+    // The state key and Exit work in the dialogs and the help too.
+    GiveGameKeys(GameChallengeForm);
+    GiveGameKeys(GameFailedChallengeForm);
+    SetHelpWindowMade(GiveGameKeys);
     // Help requests name the main window as their owner, though the help
     // viewer, a window of its own, does not use it; F1 asks for the topic
     // of whatever has the keyboard.
@@ -64,6 +68,7 @@ void ConnectForms()
 
 void DestroyForms()
 {
+    SetHelpWindowMade(nullptr);
     DestroyHelpViewer(); // opened last, if at all
     Destroy(GameFailedChallengeForm);
     Destroy(GameChallengeForm);

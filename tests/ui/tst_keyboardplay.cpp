@@ -7,6 +7,7 @@
 #include "gamefixture.h"
 #include "gamekeys.h"
 #include "platform/announcer.h"
+#include "platform/application.h"
 #include "ruletexts.h"
 #include "squarepanel.h"
 
@@ -435,6 +436,22 @@ void TestKeyboardPlay::stateKeyAndExitWorkInTheDialogs()
     QSignalSpy exits(keys, &TGameKeys::exitAsked);
     QTest::keyClick(GameChallengeForm->focusWidget(), Qt::Key_X, Qt::AltModifier);
     QCOMPARE(exits.size(), 1);
+
+    // The help window, over the board, answers F2 too.
+    Application.HelpFile = "TALYROLL.HLP";
+    GameForm->findChild<QAction *>("RulesMenuItem")->trigger();
+    Application.HelpFile.clear();
+    QWidget *help = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("THelpViewer") && window->isVisible())
+            help = window;
+    }
+    QVERIFY(help);
+    QVERIFY(TGameFixture::WaitUntilActive(help));
+    Game->Boxes.Answer({"Esc"});
+    QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key_F2);
+    QCOMPARE(Game->Boxes.Texts().size(), 2);
+    QVERIFY(Game->Boxes.Texts().constLast().startsWith("The dice show 2, 5 and 1."));
 }
 
 void TestKeyboardPlay::squaresNameTheirOwnerInATooltip()

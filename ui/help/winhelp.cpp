@@ -6,14 +6,25 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 QPointer<THelpViewer> Viewer;
 
+std::function<void(QWidget *)> &WindowMade()
+{
+    static std::function<void(QWidget *)> made;
+    return made;
+}
+
 bool AskTheViewer(QWidget *owner, const QString &file, unsigned command, unsigned data)
 {
-    if (!Viewer)
+    if (!Viewer) {
         Viewer = new THelpViewer;
+        if (WindowMade())
+            WindowMade()(Viewer);
+    }
     Viewer->SetOwner(owner);
     switch (command) {
     case HELP_CONTENTS:
@@ -43,6 +54,11 @@ THelpRequests SetHelpRequests(THelpRequests answer)
     THelpRequests before = Answer();
     Answer() = std::move(answer);
     return before;
+}
+
+void SetHelpWindowMade(std::function<void(QWidget *window)> made)
+{
+    WindowMade() = std::move(made);
 }
 
 void DestroyHelpViewer()

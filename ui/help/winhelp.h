@@ -23,5 +23,9 @@ bool WinHelp(QWidget *owner, const QString &file, unsigned command, unsigned dat
 using THelpRequests = std::function<bool(QWidget *owner, const QString &file, unsigned command, unsigned data)>;
 THelpRequests SetHelpRequests(THelpRequests answer);
 
+// Called with the program's help window when it is made, before it is
+// first shown, so that the game's own keys can be given to it too.
+void SetHelpWindowMade(std::function<void(QWidget *window)> made);
+
 // Closes and destroys the program's help viewer, if it was ever opened.
 void DestroyHelpViewer();
