@@ -910,7 +910,7 @@ void TestHelp::pageIsWrittenAfresh_data()
         << "<ul data-dice=\"1 2 3\"><li>6</li></ul><p data-not-earned=\"35 36\">x</p>";
     QTest::newRow("preformatted text") << "<pre>  a\n\tb\xe2\x80\xa8"
                                           "c</pre>"
-                                       << "<pre>  a\n\tb c</pre>";
+                                       << "<pre>  a<br>\tb c</pre>";
 }
 
 void TestHelp::pageIsWrittenAfresh()
@@ -941,9 +941,9 @@ void TestHelp::oddFilesAndTopicsAreNamed_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << "is a folder, not a file";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "is a device or a pipe, not a file";
     QTest::newRow("a link to nothing") << "dangling" << QByteArray() << "is a link to";
-    // /proc/self/pagemap claims a size of 0 and would give without end; read
-    // up to the limit, it gives nothing to show.
-    QTest::newRow("a link to an endless file") << "endless" << QByteArray() << "is empty";
+    // /proc/self/pagemap claims a size of 0 and would give without end: it is
+    // read up to the limit and no further.
+    QTest::newRow("a link to an endless file") << "endless" << QByteArray() << "is too large to be a help file";
     QTest::newRow("two topics by one name") << "file" << contents + "<section id=\"contents\"><h1>Again</h1></section>"
                                             << "has two topics named contents";
     QTest::newRow("two topics by one number") << "file"

@@ -36,7 +36,26 @@ struct THelpMarkup {
     // Characters in a topic; our longest has about 10,000.
     static constexpr int MaxPage = 200000;
 
-    enum class TProblem { None, Element, Attribute, Nesting, Tables, Word, Elements, Cells, Line, Page, Unfinished };
+    // Blocks of text in a topic: each paragraph, heading, list, item, table,
+    // row, cell, line break and line of preformatted text. The layout does
+    // some work for each block in proportion to the blocks around it.
+    static constexpr int MaxBlocks = 2000;
+
+    enum class TProblem {
+        None,
+        Element,
+        Attribute,
+        Tag,
+        Nesting,
+        Tables,
+        Word,
+        Elements,
+        Blocks,
+        Cells,
+        Line,
+        Page,
+        Unfinished
+    };
     struct TCheck {
         TProblem Problem = TProblem::None;
         QString What; // the element, attribute or start of the word
