@@ -15,11 +15,8 @@
 #include <algorithm>
 
 namespace {
-// Larger than any help file we write, small enough to read at once.
-constexpr qint64 LargestFile = 4 * 1024 * 1024;
-// Far more topics than a help file needs: each is read in full when the
-// file is opened, so their number bounds the time that takes.
-constexpr int MostTopics = 1000;
+constexpr qint64 LargestFile = THelpFile::MaxFileSize;
+constexpr int MostTopics = THelpFile::MaxTopics;
 // How long the file may take to give its bytes.
 constexpr std::chrono::milliseconds Patience{500};
 // How much of a link's target a notice quotes.

@@ -25,6 +25,12 @@ public:
         QString Html;
     };
 
+    // Larger than any help file we write, small enough to read at once.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+    // Far more topics than a help file needs: each is read in full when the
+    // file is opened, so their number bounds the time that takes.
+    static constexpr int MaxTopics = 1000;
+
     // Reads the file at `path`, opened once and judged by what was opened,
     // with a bound on the time it may take. On failure the file has no
     // topics and Error() says why in a sentence for the players that names

@@ -20,26 +20,26 @@ struct THelpMarkup {
     static constexpr int MaxNesting = 16;
     // Tables inside tables: each level lays its cells out again, so the time
     // doubles with each one. Ours use none.
-    static constexpr int MaxTableNesting = 3;
+    static constexpr int MaxTableNesting = 1;
     // Letters in a word, counting no-break spaces as letters, since the line
     // may not break there either: a word longer than a line is broken
     // letter by letter, slowly.
     static constexpr int MaxWord = 200;
     // Elements in a topic: the layout of list items grows with the square of
     // their number (5,000 take a second); our largest topic has some 200.
-    static constexpr int MaxElements = 2000;
+    static constexpr int MaxElements = 1000;
     // Table cells in a topic; ours have under 50.
-    static constexpr int MaxCells = 1000;
+    static constexpr int MaxCells = 200;
     // Characters between two line breaks; our longest paragraph has about
     // 1,000.
-    static constexpr int MaxLine = 10000;
+    static constexpr int MaxLine = 5000;
     // Characters in a topic; our longest has about 10,000.
-    static constexpr int MaxPage = 200000;
+    static constexpr int MaxPage = 20000;
 
     // Blocks of text in a topic: each paragraph, heading, list, item, table,
     // row, cell, line break and line of preformatted text. The layout does
     // some work for each block in proportion to the blocks around it.
-    static constexpr int MaxBlocks = 2000;
+    static constexpr int MaxBlocks = 500;
 
     enum class TProblem {
         None,
