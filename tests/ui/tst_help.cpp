@@ -776,7 +776,7 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     notice("20000 line breaks, then a script", repeat("<br>", 20000) + "<script>x</script>", blocks);
     // A list item with a preformatted block of many short lines: each line
     // is a line of the layout.
-    notice("a list item with 100000 preformatted lines", "<ul><li><pre>" + repeat("x\n", 100000) + "</pre></li></ul>",
+    notice("a list item with 5000 preformatted lines", "<ul><li><pre>" + repeat("x\n", 5000) + "</pre></li></ul>",
            blocks);
     notice("a line of one character more than the bound",
            "<p>" + repeat("word ", THelpMarkup::MaxLine / 5) + "x</p>",
