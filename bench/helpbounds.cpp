@@ -126,10 +126,10 @@ QByteArray Worst(const TShape &outer, const TShape *inner)
         --depth;
     // No file larger than the reader reads is worth making.
     const qsizetype innerBody = inner ? std::max<qsizetype>(inner->Body(depth).size(), 1) : 1;
-    const int m = inner ? std::max(Largest([&](int m) { return topic(depth, m, 1); },
-                                           int(THelpFile::MaxFileSize / innerBody + 1)),
-                                   1)
-                        : 1;
+    const int m =
+        inner ? std::max(
+            Largest([&](int m) { return topic(depth, m, 1); }, int(THelpFile::MaxFileSize / innerBody + 1)), 1)
+              : 1;
     const qsizetype body = std::max<qsizetype>(topic(depth, m, 2).size() - topic(depth, m, 1).size(), 1);
     const int n = Largest([&](int n) { return topic(depth, m, n); }, int(THelpFile::MaxFileSize / body + 1));
     return topic(depth, m, std::max(n, 1));
@@ -166,7 +166,8 @@ int Write(const QString &folder)
         for (std::size_t j = 0; j < shapes.size(); ++j) {
             if (j == i)
                 continue;
-            const QString name = QStringLiteral("%1+%2").arg(QLatin1String(shapes[i].Name), QLatin1String(shapes[j].Name));
+            const QString name =
+                QStringLiteral("%1+%2").arg(QLatin1String(shapes[i].Name), QLatin1String(shapes[j].Name));
             if (!save(name, Worst(shapes[i], &shapes[j])))
                 return 1;
         }

@@ -701,8 +701,8 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     };
     const QByteArray cell = "<td>x</td>";
     // The notices of the bounds, as the reader sets them.
-    const QString blocks = QString("has more than %1 paragraphs, list items, cells and lines in one topic")
-                               .arg(THelpMarkup::MaxBlocks);
+    const QString blocks =
+        QString("has more than %1 paragraphs, list items, cells and lines in one topic").arg(THelpMarkup::MaxBlocks);
     const QString cells = QString("has more than %1 table cells in one topic").arg(THelpMarkup::MaxCells);
     const QString elements = QString("has more than %1 elements in one topic").arg(THelpMarkup::MaxElements);
     const QString tables = QString("nests tables more than %1 deep").arg(THelpMarkup::MaxTableNesting);
@@ -778,8 +778,7 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     // is a line of the layout.
     notice("a list item with 5000 preformatted lines", "<ul><li><pre>" + repeat("x\n", 5000) + "</pre></li></ul>",
            blocks);
-    notice("a line of one character more than the bound",
-           "<p>" + repeat("word ", THelpMarkup::MaxLine / 5) + "x</p>",
+    notice("a line of one character more than the bound", "<p>" + repeat("word ", THelpMarkup::MaxLine / 5) + "x</p>",
            QString("has more than %1 characters without a line break on line 2").arg(THelpMarkup::MaxLine));
     notice("a topic of one character more than the bound",
            repeat("<p>" + repeat("word ", THelpMarkup::MaxLine / 5 - 1) + "</p>",
@@ -819,7 +818,7 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
         << "topic" << repeat("<p>" + repeat("word ", 100) + "</p>\n", 2100).left(largest.size() - 200) << false
         << QString("has more than %1 characters in one topic").arg(THelpMarkup::MaxPage) << QString();
     QTest::newRow("a file as large as may be") << "file" << padded(largest.size()) << true << "Rules"
-                                     << "Tallyroll Help: Rules";
+                                               << "Tallyroll Help: Rules";
     // One byte more is refused however the limit is set above it.
     QTest::newRow("a file one byte larger")
         << "file" << padded(largest.size() + 1) << false << "is too large to be a help file" << QString();

@@ -160,8 +160,9 @@ THelpFile THelpFile::Read(const QString &path)
         break;
     case TFileBytes::TOutcome::LinkNowhere:
         //: Help window notice: %1 the help file's path, %2 where its link leads.
-        help.Failure = QCoreApplication::translate("THelpFile", "The help file %1 is a link to %2, which does not exist.")
-                           .arg(path, Excerpt(file.LinkTarget, LongestQuote));
+        help.Failure =
+            QCoreApplication::translate("THelpFile", "The help file %1 is a link to %2, which does not exist.")
+                .arg(path, Excerpt(file.LinkTarget, LongestQuote));
         break;
     case TFileBytes::TOutcome::LinkLoop:
         //: Help window notice: %1 the help file's path. The link leads to a link that leads back to it, and so on.
@@ -179,14 +180,14 @@ THelpFile THelpFile::Read(const QString &path)
     case TFileBytes::TOutcome::Failed:
         help.Stood = TStanding::File;
         //: Help window notice: %1 is the help file's path, %2 the system's reason.
-        help.Failure = QCoreApplication::translate("THelpFile", "The help file %1 cannot be read: %2.")
-                           .arg(path, file.Reason);
+        help.Failure =
+            QCoreApplication::translate("THelpFile", "The help file %1 cannot be read: %2.").arg(path, file.Reason);
         break;
     case TFileBytes::TOutcome::Slow:
         help.Stood = TStanding::File;
         //: Help window notice: %1 is the help file's path. Its disk or file system did not answer in time.
-        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 did not give its contents in time."),
-                              path);
+        help.Failure =
+            Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 did not give its contents in time."), path);
         break;
     }
     return help;

@@ -93,7 +93,8 @@ int THtmlTokens::LineAt(qsizetype at)
     // A line ends in CR, LF or CR LF: an LF counts unless a CR stands
     // before it.
     for (qsizetype i = Counted; i < at; ++i) {
-        if (Text[i] == QLatin1Char('\r') || (Text[i] == QLatin1Char('\n') && (i == 0 || Text[i - 1] != QLatin1Char('\r'))))
+        if (Text[i] == QLatin1Char('\r')
+            || (Text[i] == QLatin1Char('\n') && (i == 0 || Text[i - 1] != QLatin1Char('\r'))))
             ++Line;
     }
     Counted = at;
