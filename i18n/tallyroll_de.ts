@@ -652,6 +652,11 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice: %1 is the help file&apos;s path. Its disk or file system did not answer in time.</extracomment>
         <translation>Die Hilfedatei %1 hat ihren Inhalt nicht rechtzeitig geliefert.</translation>
     </message>
+    <message>
+        <source>The help file %1 is in use by another program.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Another program has it open and asks others to wait.</extracomment>
+        <translation>Die Hilfedatei %1 wird gerade von einem anderen Programm verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -653,6 +653,11 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice: %1 is the help file&apos;s path. Its disk or file system did not answer in time.</extracomment>
         <translation>El archivo de ayuda %1 no entregó su contenido a tiempo.</translation>
     </message>
+    <message>
+        <source>The help file %1 is in use by another program.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Another program has it open and asks others to wait.</extracomment>
+        <translation>El archivo de ayuda %1 está en uso por otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -652,6 +652,11 @@ Utilisation : %2 [--help] [--version]
         <extracomment>Help window notice: %1 is the help file&apos;s path. Its disk or file system did not answer in time.</extracomment>
         <translation>Le fichier d’aide %1 n’a pas livré son contenu à temps.</translation>
     </message>
+    <message>
+        <source>The help file %1 is in use by another program.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Another program has it open and asks others to wait.</extracomment>
+        <translation>Le fichier d’aide %1 est utilisé par un autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -39,7 +39,13 @@
 #include <string>
 #include <thread>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -959,6 +965,8 @@ void TestHelp::oddFilesAndTopicsAreNamed_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << "is a folder, not a file";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "is a device or a pipe, not a file";
     QTest::newRow("a link to nothing") << "dangling" << QByteArray() << "is a link to";
+    // A write lease would hold an open that waits for 45 s.
+    QTest::newRow("a file leased to another program") << "leased" << QByteArray() << "is in use by another program";
     QTest::newRow("a link to itself") << "loop" << QByteArray() << "is a link in a loop of links";
     // Root reads any file whatever its mode: /proc/self/mem opens for anyone
     // and fails at the first read.
@@ -987,12 +995,47 @@ void TestHelp::oddFilesAndTopicsAreNamed()
     const TRowBound bound;
     QTemporaryDir folder;
     const QString path = folder.filePath("TALYROLL.HLP");
+    pid_t holder = 0;
+    const auto endHolder = qScopeGuard([&holder] {
+        if (holder > 0) {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        }
+    });
     if (kind == "folder") {
         QVERIFY(QDir(folder.path()).mkdir("TALYROLL.HLP"));
     } else if (kind == "pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "dangling") {
         QVERIFY(QFile::link(folder.filePath("gone.hlp"), path));
+    } else if (kind == "leased") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<meta name=\"tallyroll-help\" content=\"1\">" + topics);
+        file.close();
+        // A child takes the lease and holds it until it is ended; it says
+        // through the pipe when the lease is taken.
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const QByteArray name = QFile::encodeName(path);
+        holder = ::fork();
+        if (holder == 0) {
+            // A holder that lets the lease run out rather than be ended by
+            // the signal telling it that another program wants the file.
+            ::signal(SIGIO, SIG_IGN);
+            // Nor does it outlive the test, should the test end first.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int leased = ::open(name.constData(), O_RDONLY);
+            const char taken = leased >= 0 && ::fcntl(leased, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &taken, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char taken = 'n';
+        QCOMPARE(::read(ready[0], &taken, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(taken, 'y');
     } else if (kind == "loop") {
         QVERIFY(QFile::link(path, path));
     } else if (kind == "unreadable") {

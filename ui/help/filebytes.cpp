@@ -53,6 +53,9 @@ TFileBytes ReadFileBytes(const QString &path, qint64 largest, std::chrono::milli
             result.Outcome = length >= 0 ? TOutcome::LinkNowhere : TOutcome::Missing;
             if (length >= 0)
                 result.LinkTarget = QFile::decodeName(target.left(length));
+        } else if (error == EWOULDBLOCK || error == EAGAIN) {
+            // Only a lease taken by another program makes the open wait.
+            result.Outcome = TOutcome::Busy;
         } else if (error == ELOOP) {
             result.Outcome = TOutcome::LinkLoop;
         } else {

@@ -19,6 +19,7 @@ struct TFileBytes {
         LinkLoop,    // a link that leads back round to itself
         Folder,
         Device, // a device, a pipe or a socket
+        Busy,   // another program holds a lease on it
         Failed, // Reason says why, in the system's words
         Slow,   // the bytes did not come in time
     };

@@ -177,6 +177,11 @@ THelpFile THelpFile::Read(const QString &path)
         help.Failure =
             Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is a device or a pipe, not a file."), path);
         break;
+    case TFileBytes::TOutcome::Busy:
+        help.Stood = TStanding::File;
+        //: Help window notice: %1 is the help file's path. Another program has it open and asks others to wait.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is in use by another program."), path);
+        break;
     case TFileBytes::TOutcome::Failed:
         help.Stood = TStanding::File;
         //: Help window notice: %1 is the help file's path, %2 the system's reason.
