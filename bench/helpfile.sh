@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 #
 # How the time to read a help file grows with its size, for files that the
-# reader must read to their end: 128 KiB to 4000 KiB of tags, of "<" that
+# reader must read to their end: 64 KiB to 1000 KiB of tags, of "<" that
 # start no tag and of comments outside the topics, and of 1000 topics full of
 # small elements; each read five times, the median printed. Linear reading
 # doubles the time with the size; anything worse shows at once. Then, for
@@ -36,7 +36,7 @@ make_file() {
 
 for shape in '<div class="a">' '< a < b ' '<!-- a -->' topics; do
     echo "$shape"
-    for kib in 128 512 1024 2048 4000; do
+    for kib in 64 128 256 512 1000; do
         make_file "$shape" "$kib" >"$file"
         times=$(for _ in 1 2 3 4 5; do "$reader" "$file" 2>/dev/null | awk '{print $1}'; done | sort -n)
         echo "  $kib KiB: median $(sed -n 3p <<<"$times") ms to read"

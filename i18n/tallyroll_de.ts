@@ -612,6 +612,51 @@ Aufruf: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
         <translation>Die Hilfedatei %1 enthält mehr als %2 Themen, in Zeile %3.</translation>
     </message>
+    <message>
+        <source>The help file %1 has a tag with too many or too long attributes on line %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag mit zu vielen oder zu langen Attributen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 paragraphs, list items, cells and lines in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many paragraphs, list items, cells and lines a topic may have in all, %3 a line number.</extracomment>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Absätze, Listenpunkte, Zellen und Zeilen, in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 does not exist.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path.</extracomment>
+        <translation>Die Hilfedatei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link to %2, which does not exist.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Verweis auf %2; dieses Ziel gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link in a loop of links.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path. The link leads to a link that leads back to it, and so on.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Verweis in einer Schleife aus Verweisen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a device or a pipe, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
+        <translation>Die Hilfedatei %1 ist ein Gerät oder eine Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The help file %1 did not give its contents in time.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Its disk or file system did not answer in time.</extracomment>
+        <translation>Die Hilfedatei %1 hat ihren Inhalt nicht rechtzeitig geliefert.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is in use by another program.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Another program has it open and asks others to wait.</extracomment>
+        <translation>Die Hilfedatei %1 wird gerade von einem anderen Programm verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -673,21 +718,6 @@ Aufruf: %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a link to %2, which does not exist.</source>
-        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
-        <translation>Die Hilfedatei %1 ist ein Verweis auf %2; dieses Ziel gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
-        <translation>Die Hilfedatei %1 ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a device or a pipe, not a file.</source>
-        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
-        <translation>Die Hilfedatei %1 ist ein Gerät oder eine Pipe, keine Datei.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>

@@ -613,6 +613,51 @@ Uso: %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
         <translation>El archivo de ayuda %1 tiene más de %2 temas, en la línea %3.</translation>
     </message>
+    <message>
+        <source>The help file %1 has a tag with too many or too long attributes on line %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene en la línea %2 una etiqueta con demasiados atributos o con atributos demasiado largos.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 paragraphs, list items, cells and lines in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many paragraphs, list items, cells and lines a topic may have in all, %3 a line number.</extracomment>
+        <translation>El archivo de ayuda %1 tiene más de %2 párrafos, elementos de lista, celdas y líneas en un mismo tema, en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 does not exist.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path.</extracomment>
+        <translation>El archivo de ayuda %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link to %2, which does not exist.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
+        <translation>El archivo de ayuda %1 es un enlace a %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link in a loop of links.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path. The link leads to a link that leads back to it, and so on.</extracomment>
+        <translation>El archivo de ayuda %1 es un enlace dentro de un bucle de enlaces.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
+        <translation>El archivo de ayuda %1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a device or a pipe, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
+        <translation>El archivo de ayuda %1 es un dispositivo o una tubería, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 did not give its contents in time.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Its disk or file system did not answer in time.</extracomment>
+        <translation>El archivo de ayuda %1 no entregó su contenido a tiempo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is in use by another program.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Another program has it open and asks others to wait.</extracomment>
+        <translation>El archivo de ayuda %1 está en uso por otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -674,21 +719,6 @@ Uso: %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a link to %2, which does not exist.</source>
-        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
-        <translation>El archivo de ayuda %1 es un enlace a %2, que no existe.</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
-        <translation>El archivo de ayuda %1 es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a device or a pipe, not a file.</source>
-        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
-        <translation>El archivo de ayuda %1 es un dispositivo o una tubería, no un archivo.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>

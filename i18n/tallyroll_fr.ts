@@ -612,6 +612,51 @@ Utilisation : %2 [--help] [--version]
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
         <translation>Le fichier d’aide %1 contient plus de %2 rubriques, à la ligne %3.</translation>
     </message>
+    <message>
+        <source>The help file %1 has a tag with too many or too long attributes on line %2.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient à la ligne %2 une balise aux attributs trop nombreux ou trop longs.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has more than %2 paragraphs, list items, cells and lines in one topic, on line %3.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many paragraphs, list items, cells and lines a topic may have in all, %3 a line number.</extracomment>
+        <translation>Le fichier d’aide %1 contient plus de %2 paragraphes, éléments de liste, cellules et lignes dans une même rubrique, à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The help file %1 does not exist.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path.</extracomment>
+        <translation>Le fichier d’aide %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link to %2, which does not exist.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
+        <translation>Le fichier d’aide %1 est un lien vers %2, qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a link in a loop of links.</source>
+        <extracomment>Help window notice: %1 the help file&apos;s path. The link leads to a link that leads back to it, and so on.</extracomment>
+        <translation>Le fichier d’aide %1 est un lien pris dans une boucle de liens.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
+        <translation>Le fichier d’aide %1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a device or a pipe, not a file.</source>
+        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
+        <translation>Le fichier d’aide %1 est un périphérique ou un tube, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The help file %1 did not give its contents in time.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Its disk or file system did not answer in time.</extracomment>
+        <translation>Le fichier d’aide %1 n’a pas livré son contenu à temps.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is in use by another program.</source>
+        <extracomment>Help window notice: %1 is the help file&apos;s path. Another program has it open and asks others to wait.</extracomment>
+        <translation>Le fichier d’aide %1 est utilisé par un autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -673,21 +718,6 @@ Utilisation : %2 [--help] [--version]
         <source>%1: %2</source>
         <extracomment>Help window caption: %1 is &quot;Tallyroll Help&quot;, %2 the topic&apos;s title.</extracomment>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a link to %2, which does not exist.</source>
-        <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
-        <translation>Le fichier d’aide %1 est un lien vers %2, qui n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <extracomment>Help window notice; %1 is the path of a folder with the help file&apos;s name.</extracomment>
-        <translation>Le fichier d’aide %1 est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>The help file %1 is a device or a pipe, not a file.</source>
-        <extracomment>Help window notice; %1 is the path of a device or pipe with the help file&apos;s name.</extracomment>
-        <translation>Le fichier d’aide %1 est un périphérique ou un tube, pas un fichier.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic %2, which a link leads to.</source>

@@ -6,6 +6,7 @@
 #include "challenges.h"
 #include "gamefixture.h"
 #include "help/helpfile.h"
+#include "help/helpmarkup.h"
 #include "help/helpviewer.h"
 #include "help/winhelp.h"
 #include "platform/application.h"
@@ -38,7 +39,13 @@
 #include <string>
 #include <thread>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,6 +246,8 @@ private slots:
     void pageIsWrittenAfresh();
     void oddFilesAndTopicsAreNamed_data();
     void oddFilesAndTopicsAreNamed();
+    void fileIsJudgedByWhatWasOpened_data();
+    void fileIsJudgedByWhatWasOpened();
     void titlesKeepTheirDirection();
     void pageReadsAsAReaderHearsIt_data();
     void pageReadsAsAReaderHearsIt();
@@ -697,15 +706,30 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
         QTest::newRow(row) << "topic" << topic << true << shown << caption;
     };
     const QByteArray cell = "<td>x</td>";
+    // The notices of the bounds, as the reader sets them.
+    const QString blocks =
+        QString("has more than %1 paragraphs, list items, cells and lines in one topic").arg(THelpMarkup::MaxBlocks);
+    const QString cells = QString("has more than %1 table cells in one topic").arg(THelpMarkup::MaxCells);
+    const QString elements = QString("has more than %1 elements in one topic").arg(THelpMarkup::MaxElements);
+    const QString tables = QString("nests tables more than %1 deep").arg(THelpMarkup::MaxTableNesting);
+    const qsizetype largestFile = THelpFile::MaxFileSize;
 
     notice("100000 nested divisions", repeat("<div>", 100000), "has the element <div> on line 2");
-    notice("tables nested 25 deep", repeat("<table><tr><td>", 25), "nests tables more than 3 deep on line 2");
+    notice("tables nested 25 deep", repeat("<table><tr><td>", 25), tables + " on line 2");
     notice("lists nested 17 deep", repeat("<ul><li>", 9), "nests elements more than 16 deep on line 2");
     notice("a huge cell padding", "<table cellpadding=\"100000000\"><tr><td>x</td></tr></table>",
            "has the attribute cellpadding on line 2");
     notice("a style", "<p style=\"font-size: 900px\">x</p>", "has the attribute style");
-    notice("a 3 MB word", QByteArray(3 * 1024 * 1024, 'w'), "has a word of more than 200 letters");
+    notice("a word as large as a file may be", QByteArray(largestFile - 1024, 'w'),
+           "has a word of more than 200 letters");
     notice("a script", "\n\n<script>alert(1)</script>", "has the element <script> on line 4");
+    notice("lines ended by CR alone", "\r\r<script>alert(1)</script>", "has the element <script> on line 4");
+    notice("lines ended by CR LF", "\r\n\r\n<p>x\r\n</p><script>alert(1)</script>",
+           "has the element <script> on line 5");
+    notice("an attribute named %3", "<p %3=\"x\">x</p>", "has the attribute %3 on line 2");
+    // Each attribute beyond the bound is read over, not kept.
+    notice("an element with 100000 attributes", "<a" + repeat(" href=\"#x\"", 100000) + ">x</a>",
+           "has a tag with too many or too long attributes on line 2");
 
     // Forms that an HTML reader might take for markup, though our reader
     // takes them for text or refuses them.
@@ -737,36 +761,36 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
 
     // Files that pass every element check and still cost the layout dearly.
     const QByteArray word199 = QByteArray(199, 'n');
-    notice("&nbsp;-joined 199-letter words on one line", "<p>" + repeat(word199 + "&nbsp;", 20000) + "</p>",
+    notice("&nbsp;-joined 199-letter words on one line", "<p>" + repeat(word199 + "&nbsp;", 4000) + "</p>",
            "has a word of more than 200 letters on line 2");
     notice("U+00A0-joined 199-letter words on one line",
-           "<p>" + repeat(word199 + QString(QChar(0x00A0)).toUtf8(), 20000) + "</p>",
+           "<p>" + repeat(word199 + QString(QChar(0x00A0)).toUtf8(), 4000) + "</p>",
            "has a word of more than 200 letters on line 2");
     notice("U+202F-joined 199-letter words on one line",
-           "<p>" + repeat(word199 + QString(QChar(0x202F)).toUtf8(), 20000) + "</p>",
+           "<p>" + repeat(word199 + QString(QChar(0x202F)).toUtf8(), 4000) + "</p>",
            "has a word of more than 200 letters on line 2");
-    notice("nesting 16 deep repeated", repeat(repeat("<ul><li>", 8) + "x" + repeat("</li></ul>", 8), 10000),
-           "has more than 2000 elements in one topic");
+    notice("nesting 16 deep repeated", repeat(repeat("<ul><li>", 8) + "x" + repeat("</li></ul>", 8), 5000), blocks);
     notice("tables 15 deep repeated",
-           repeat(repeat("<table><tr><td>", 15) + "x" + repeat("</td></tr></table>", 15), 1000),
-           "nests tables more than 3 deep");
-    notice("tables 20 deep", repeat("<table><tr><td>", 20) + "x", "nests tables more than 3 deep");
-    notice("tables 22 deep", repeat("<table><tr><td>", 22) + "x", "nests tables more than 3 deep");
-    notice("640 x 640 cells", "<table>" + repeat("<tr>" + repeat(cell, 640) + "</tr>", 640) + "</table>",
-           "has more than 1000 table cells in one topic");
-    notice("400000 x 1 cells", "<table>" + repeat("<tr><td>x", 400000) + "</table>",
-           "has more than 2000 elements in one topic");
-    notice("1 x 200000 cells", "<table><tr>" + repeat(cell, 200000) + "</tr></table>",
-           "has more than 1000 table cells in one topic");
-    notice("200000 list items", "<ul>" + repeat("<li>x", 200000) + "</ul>", "has more than 2000 elements in one topic");
-    notice("a long line of tags", repeat("<b>x</b> ", 400000), "has more than 2000 elements in one topic");
-    notice("20000 line breaks, then a script", repeat("<br>", 20000) + "<script>x</script>",
-           "has more than 2000 elements in one topic");
-    notice("a line of 10001 characters", "<p>" + repeat("word ", 2000) + "x</p>",
-           "has more than 10000 characters without a line break on line 2");
-    notice("a topic of 200001 characters", repeat("<p>" + repeat("word ", 1999) + "</p>", 21),
-           "has more than 200000 characters in one topic");
-    notice("a 1 MB element name", "<" + QByteArray(1024 * 1024, 'x') + ">",
+           repeat(repeat("<table><tr><td>", 15) + "x" + repeat("</td></tr></table>", 15), 1000), tables);
+    notice("tables 20 deep", repeat("<table><tr><td>", 20) + "x", tables);
+    notice("tables 22 deep", repeat("<table><tr><td>", 22) + "x", tables);
+    notice("300 x 300 cells", "<table>" + repeat("<tr>" + repeat(cell, 300) + "</tr>", 300) + "</table>", cells);
+    notice("100000 x 1 cells", "<table>" + repeat("<tr><td>x", 100000) + "</table>", cells);
+    notice("1 x 100000 cells", "<table><tr>" + repeat(cell, 100000) + "</tr></table>", cells);
+    notice("200000 list items", "<ul>" + repeat("<li>x", 200000) + "</ul>", blocks);
+    notice("a long line of tags", repeat("<b>x</b> ", 100000), elements);
+    notice("20000 line breaks, then a script", repeat("<br>", 20000) + "<script>x</script>", blocks);
+    // A list item with a preformatted block of many short lines: each line
+    // is a line of the layout.
+    notice("a list item with 5000 preformatted lines", "<ul><li><pre>" + repeat("x\n", 5000) + "</pre></li></ul>",
+           blocks);
+    notice("a line of one character more than the bound", "<p>" + repeat("word ", THelpMarkup::MaxLine / 5) + "x</p>",
+           QString("has more than %1 characters without a line break on line 2").arg(THelpMarkup::MaxLine));
+    notice("a topic of one character more than the bound",
+           repeat("<p>" + repeat("word ", THelpMarkup::MaxLine / 5 - 1) + "</p>",
+                  THelpMarkup::MaxPage / (THelpMarkup::MaxLine - 5) + 1),
+           QString("has more than %1 characters in one topic").arg(THelpMarkup::MaxPage));
+    notice("a 512 KiB element name", "<" + QByteArray(512 * 1024, 'x') + ">",
            "has the element <" + QString(32, 'x') + QChar(0x2026) + "> on line 2");
     notice("control characters in an element name", "<a\x01\x7f\xc2\x85\xe2\x80\xa8z>",
            "has the element <a z> on line 2");
@@ -776,7 +800,7 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
          "<h1>Ru&#0;l\xef\xbb\xbf"
          "es\xe2\x80\xa8of &#x1;play</h1>",
          "Rules of play", "Tallyroll Help: Rules of play");
-    page("a caption of 9000 letters", "<h1>" + repeat("title ", 1500) + "</h1>", "title",
+    page("a caption of 4800 letters", "<h1>" + repeat("title ", 800) + "</h1>", "title",
          "Tallyroll Help: " + QString("title ").repeated(17).left(100) + QChar(0x2026));
 
     // Whole files.
@@ -789,20 +813,20 @@ void TestHelp::hostileFilesGiveAPageOrANotice_data()
     QTest::newRow("1000 topics") << "file" << thousand << true << "Rules"
                                  << "Tallyroll Help: Rules";
     QByteArray topics = head;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 20000; ++i)
         topics += "<section id=\"t" + QByteArray::number(i) + "\"><h1>T</h1></section>";
-    QTest::newRow("100000 topics") << "file" << topics << false << "has more than 1000 topics, on line 3" << QString();
-    const QByteArray largest(4 * 1024 * 1024, ' ');
+    QTest::newRow("20000 topics") << "file" << topics << false << "has more than 1000 topics, on line 3" << QString();
+    const QByteArray largest(largestFile, ' ');
     const auto padded = [&head](qsizetype size) {
         return head + "<!--" + QByteArray(size - head.size() - 7, '-') + "-->";
     };
-    QTest::newRow("a 4 MiB file of text")
-        << "topic" << repeat("<p>" + repeat("word ", 100) + "</p>\n", 8000).left(largest.size() - 200) << false
-        << "has more than 200000 characters in one topic" << QString();
-    QTest::newRow("a file of 4 MiB") << "file" << padded(largest.size()) << true << "Rules"
-                                     << "Tallyroll Help: Rules";
+    QTest::newRow("a file of text as large as may be")
+        << "topic" << repeat("<p>" + repeat("word ", 100) + "</p>\n", 2100).left(largest.size() - 200) << false
+        << QString("has more than %1 characters in one topic").arg(THelpMarkup::MaxPage) << QString();
+    QTest::newRow("a file as large as may be") << "file" << padded(largest.size()) << true << "Rules"
+                                               << "Tallyroll Help: Rules";
     // One byte more is refused however the limit is set above it.
-    QTest::newRow("a file of 4 MiB and 1 byte")
+    QTest::newRow("a file one byte larger")
         << "file" << padded(largest.size() + 1) << false << "is too large to be a help file" << QString();
 }
 
@@ -838,7 +862,7 @@ void TestHelp::hostileFilesGiveAPageOrANotice()
         file.write("</section>");
     file.close();
     // Each row is what it says: a file the reader reads, or one just too large.
-    QCOMPARE(file.size() > 4 * 1024 * 1024, shown.contains("too large"));
+    QCOMPARE(file.size() > THelpFile::MaxFileSize, shown.contains("too large"));
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
@@ -910,7 +934,7 @@ void TestHelp::pageIsWrittenAfresh_data()
         << "<ul data-dice=\"1 2 3\"><li>6</li></ul><p data-not-earned=\"35 36\">x</p>";
     QTest::newRow("preformatted text") << "<pre>  a\n\tb\xe2\x80\xa8"
                                           "c</pre>"
-                                       << "<pre>  a\n\tb c</pre>";
+                                       << "<pre>  a<br>\tb c</pre>";
 }
 
 void TestHelp::pageIsWrittenAfresh()
@@ -941,9 +965,15 @@ void TestHelp::oddFilesAndTopicsAreNamed_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << "is a folder, not a file";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "is a device or a pipe, not a file";
     QTest::newRow("a link to nothing") << "dangling" << QByteArray() << "is a link to";
-    // /proc/self/pagemap claims a size of 0 and would give without end; read
-    // up to the limit, it gives nothing to show.
-    QTest::newRow("a link to an endless file") << "endless" << QByteArray() << "is empty";
+    // A write lease would hold an open that waits for 45 s.
+    QTest::newRow("a file leased to another program") << "leased" << QByteArray() << "is in use by another program";
+    QTest::newRow("a link to itself") << "loop" << QByteArray() << "is a link in a loop of links";
+    // Root reads any file whatever its mode: /proc/self/mem opens for anyone
+    // and fails at the first read.
+    QTest::newRow("a file that cannot be read") << "unreadable" << QByteArray() << "cannot be read: ";
+    // /proc/self/pagemap claims a size of 0 and would give without end: it is
+    // read up to the limit and no further.
+    QTest::newRow("a link to an endless file") << "endless" << QByteArray() << "is too large to be a help file";
     QTest::newRow("two topics by one name") << "file" << contents + "<section id=\"contents\"><h1>Again</h1></section>"
                                             << "has two topics named contents";
     QTest::newRow("two topics by one number") << "file"
@@ -965,12 +995,51 @@ void TestHelp::oddFilesAndTopicsAreNamed()
     const TRowBound bound;
     QTemporaryDir folder;
     const QString path = folder.filePath("TALYROLL.HLP");
+    pid_t holder = 0;
+    const auto endHolder = qScopeGuard([&holder] {
+        if (holder > 0) {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        }
+    });
     if (kind == "folder") {
         QVERIFY(QDir(folder.path()).mkdir("TALYROLL.HLP"));
     } else if (kind == "pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "dangling") {
         QVERIFY(QFile::link(folder.filePath("gone.hlp"), path));
+    } else if (kind == "leased") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<meta name=\"tallyroll-help\" content=\"1\">" + topics);
+        file.close();
+        // A child takes the lease and holds it until it is ended; it says
+        // through the pipe when the lease is taken.
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const QByteArray name = QFile::encodeName(path);
+        holder = ::fork();
+        if (holder == 0) {
+            // A holder that lets the lease run out rather than be ended by
+            // the signal telling it that another program wants the file.
+            ::signal(SIGIO, SIG_IGN);
+            // Nor does it outlive the test, should the test end first.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int leased = ::open(name.constData(), O_RDONLY);
+            const char taken = leased >= 0 && ::fcntl(leased, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &taken, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char taken = 'n';
+        QCOMPARE(::read(ready[0], &taken, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(taken, 'y');
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link(path, path));
+    } else if (kind == "unreadable") {
+        QVERIFY(QFile::link("/proc/self/mem", path));
     } else if (kind == "endless") {
         QVERIFY(QFile::link("/proc/self/pagemap", path));
     } else {
@@ -988,6 +1057,31 @@ void TestHelp::oddFilesAndTopicsAreNamed()
         QVERIFY(!shown);
     }
     QVERIFY2(viewer.Browser()->toPlainText().contains(notice), qPrintable(viewer.Browser()->toPlainText()));
+}
+
+void TestHelp::fileIsJudgedByWhatWasOpened_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a link to a pipe") << true;
+}
+
+void TestHelp::fileIsJudgedByWhatWasOpened()
+{
+    // The reader is given the path of a pipe that no program writes to: a
+    // pipe swapped in after a check by name would block an open that waits.
+    // The open is the check, so a notice comes at once.
+    QFETCH(bool, link);
+    const TRowBound bound;
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path = link ? folder.filePath("TALYROLL.HLP") : fifo;
+    if (link)
+        QVERIFY(QFile::link(fifo, path));
+    const THelpFile help = THelpFile::Read(path);
+    QVERIFY(help.Topics().isEmpty());
+    QCOMPARE(help.Error(), QString("The help file %1 is a device or a pipe, not a file.").arg(path));
 }
 
 void TestHelp::titlesKeepTheirDirection()

@@ -3,6 +3,7 @@
 #include "helpfile.h"
 
 #include "excerpt.h"
+#include "filebytes.h"
 #include "helpmarkup.h"
 #include "htmltokens.h"
 
@@ -14,11 +15,12 @@
 #include <algorithm>
 
 namespace {
-// Larger than any help file we write, small enough to read at once.
-constexpr qint64 LargestFile = 4 * 1024 * 1024;
-// Far more topics than a help file needs: each is read in full when the
-// file is opened, so their number bounds the time that takes.
-constexpr int MostTopics = 1000;
+constexpr qint64 LargestFile = THelpFile::MaxFileSize;
+constexpr int MostTopics = THelpFile::MaxTopics;
+// How long the file may take to give its bytes.
+constexpr std::chrono::milliseconds Patience{500};
+// How much of a link's target a notice quotes.
+constexpr qsizetype LongestQuote = 200;
 // The longest topic name and number a section may carry.
 constexpr qsizetype LongestId = 64;
 constexpr qsizetype LongestContext = 9;
@@ -35,21 +37,20 @@ QString MarkupNotice(const THelpMarkup::TCheck &check, const QString &path)
 {
     // A sentence with the file, a number and the line, in that order.
     const auto counted = [&](const char *sentence, int number) {
-        return QCoreApplication::translate("THelpFile", sentence).arg(path).arg(number).arg(check.Line);
+        return QCoreApplication::translate("THelpFile", sentence)
+            .arg(path, QString::number(number), QString::number(check.Line));
     };
     switch (check.Problem) {
     case THelpMarkup::TProblem::Element:
         //: Help window notice: %1 the help file's path, %2 an HTML element's name, %3 a line number.
         return QCoreApplication::translate(
                    "THelpFile", "The help file %1 has the element <%2> on line %3, which help pages do not use.")
-            .arg(path, check.What)
-            .arg(check.Line);
+            .arg(path, check.What, QString::number(check.Line));
     case THelpMarkup::TProblem::Attribute:
         //: Help window notice: %1 the help file's path, %2 an HTML attribute's name, %3 a line number.
         return QCoreApplication::translate(
                    "THelpFile", "The help file %1 has the attribute %2 on line %3, which help pages do not use.")
-            .arg(path, check.What)
-            .arg(check.Line);
+            .arg(path, check.What, QString::number(check.Line));
     case THelpMarkup::TProblem::Nesting:
         //: Help window notice: %1 the help file's path, %2 how deep elements may nest, %3 a line number.
         return counted(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 nests elements more than %2 deep on line %3."),
@@ -89,8 +90,18 @@ QString MarkupNotice(const THelpMarkup::TCheck &check, const QString &path)
     case THelpMarkup::TProblem::Unfinished:
         //: Help window notice: %1 the help file's path, %2 a line number.
         return QCoreApplication::translate("THelpFile", "The help file %1 has a tag on line %2 that never ends.")
-            .arg(path)
-            .arg(check.Line);
+            .arg(path, QString::number(check.Line));
+    case THelpMarkup::TProblem::Tag:
+        //: Help window notice: %1 the help file's path, %2 a line number.
+        return QCoreApplication::translate(
+                   "THelpFile", "The help file %1 has a tag with too many or too long attributes on line %2.")
+            .arg(path, QString::number(check.Line));
+    case THelpMarkup::TProblem::Blocks:
+        //: Help window notice: %1 the help file's path, %2 how many paragraphs, list items, cells and lines a topic
+        //: may have in all, %3 a line number.
+        return counted(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 has more than %2 paragraphs, list items, "
+                                                      "cells and lines in one topic, on line %3."),
+                       THelpMarkup::MaxBlocks);
     case THelpMarkup::TProblem::None:
         break;
     }
@@ -137,16 +148,59 @@ bool IsTopic(const THtmlTokens::TToken &tag, QString &id, unsigned &context)
 THelpFile THelpFile::Read(const QString &path)
 {
     THelpFile help;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TFileBytes file = ReadFileBytes(path, LargestFile, Patience);
+    help.Stood = TStanding::NoFile;
+    switch (file.Outcome) {
+    case TFileBytes::TOutcome::Read:
+        return Parse(file.Bytes, path);
+    case TFileBytes::TOutcome::Missing:
+        help.Stood = TStanding::Nothing;
+        //: Help window notice: %1 is the help file's path.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 does not exist."), path);
+        break;
+    case TFileBytes::TOutcome::LinkNowhere:
+        //: Help window notice: %1 the help file's path, %2 where its link leads.
+        help.Failure =
+            QCoreApplication::translate("THelpFile", "The help file %1 is a link to %2, which does not exist.")
+                .arg(path, Excerpt(file.LinkTarget, LongestQuote));
+        break;
+    case TFileBytes::TOutcome::LinkLoop:
+        //: Help window notice: %1 the help file's path. The link leads to a link that leads back to it, and so on.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is a link in a loop of links."), path);
+        break;
+    case TFileBytes::TOutcome::Folder:
+        //: Help window notice; %1 is the path of a folder with the help file's name.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is a folder, not a file."), path);
+        break;
+    case TFileBytes::TOutcome::Device:
+        //: Help window notice; %1 is the path of a device or pipe with the help file's name.
+        help.Failure =
+            Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is a device or a pipe, not a file."), path);
+        break;
+    case TFileBytes::TOutcome::Busy:
+        help.Stood = TStanding::File;
+        //: Help window notice: %1 is the help file's path. Another program has it open and asks others to wait.
+        help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is in use by another program."), path);
+        break;
+    case TFileBytes::TOutcome::Failed:
+        help.Stood = TStanding::File;
         //: Help window notice: %1 is the help file's path, %2 the system's reason.
-        help.Failure = QCoreApplication::translate("THelpFile", "The help file %1 cannot be read: %2.")
-                           .arg(path, file.errorString());
-        return help;
+        help.Failure =
+            QCoreApplication::translate("THelpFile", "The help file %1 cannot be read: %2.").arg(path, file.Reason);
+        break;
+    case TFileBytes::TOutcome::Slow:
+        help.Stood = TStanding::File;
+        //: Help window notice: %1 is the help file's path. Its disk or file system did not answer in time.
+        help.Failure =
+            Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 did not give its contents in time."), path);
+        break;
     }
-    // The bytes actually read are counted, not the size the file claims: a
-    // file under /proc claims none and may give without end.
-    const QByteArray bytes = file.read(LargestFile + 1);
+    return help;
+}
+
+THelpFile THelpFile::Parse(const QByteArray &bytes, const QString &path)
+{
+    THelpFile help;
     if (bytes.size() > LargestFile) {
         //: Help window notice; %1 is the help file's path.
         help.Failure = Notice(QT_TRANSLATE_NOOP("THelpFile", "The help file %1 is too large to be a help file."), path);
@@ -183,9 +237,7 @@ THelpFile THelpFile::Read(const QString &path)
             //: Help window notice: %1 the help file's path, %2 how many topics a help file may have, %3 a line number.
             help.Failure =
                 QCoreApplication::translate("THelpFile", "The help file %1 has more than %2 topics, on line %3.")
-                    .arg(path)
-                    .arg(MostTopics)
-                    .arg(token.Line);
+                    .arg(path, QString::number(MostTopics), QString::number(token.Line));
             return help;
         }
         THelpMarkup::TPage page = THelpMarkup::Read(tokens);
@@ -213,8 +265,7 @@ THelpFile THelpFile::Read(const QString &path)
         else if (topic.Context != 0 && contexts.contains(topic.Context))
             //: Help window notice: %1 the help file's path, %2 a topic number.
             twice = QCoreApplication::translate("THelpFile", "The help file %1 has two topics numbered %2.")
-                        .arg(path)
-                        .arg(topic.Context);
+                        .arg(path, QString::number(topic.Context));
         if (!twice.isEmpty()) {
             help.AllTopics.clear();
             help.Failure = twice;

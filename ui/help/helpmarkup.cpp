@@ -149,7 +149,7 @@ private:
         return false;
     }
     QString TextOf(int node) const;
-    void Write(int node, QString &html) const;
+    void Write(int node, QString &html, bool preformatted = false) const;
 
     THtmlTokens &Tokens;
     THelpMarkup::TPage Page;
@@ -157,6 +157,7 @@ private:
     std::vector<int> Open{0}; // the elements not yet closed, outermost first
     int LineNow = 0;
     int Elements = 0;
+    int Blocks = 0;
     int Cells = 0;
     int Tables = 0;
     int Pres = 0;
@@ -225,8 +226,12 @@ bool TReader::Start(const TToken &token)
         Characters += attribute.Value.size();
         node.Attributes << attribute;
     }
+    if (token.Overflow)
+        return Refuse(TProblem::Tag, QString());
     if (++Elements > THelpMarkup::MaxElements)
         return Refuse(TProblem::Elements, QString());
+    if (IsBlock(element) && ++Blocks > THelpMarkup::MaxBlocks)
+        return Refuse(TProblem::Blocks, QString());
     if (Characters > THelpMarkup::MaxPage)
         return Refuse(TProblem::Page, QString());
     if (IsBlock(element))
@@ -293,7 +298,12 @@ bool TReader::AddText(const TToken &token)
             i += reference.Length;
             continue;
         }
-        const QChar c = raw[i++];
+        // A line ends in CR, LF or CR LF; the page is given LF alone.
+        QChar c = raw[i++];
+        if (c == QLatin1Char('\r') && i < raw.size() && raw[i] == QLatin1Char('\n'))
+            continue;
+        if (c == QLatin1Char('\r'))
+            c = QLatin1Char('\n');
         if (!Character(c))
             return false;
         if (c == QLatin1Char('\n'))
@@ -322,9 +332,12 @@ bool TReader::Character(QChar c)
         if (++Word > THelpMarkup::MaxWord)
             return Refuse(TProblem::Word, Excerpt(WordStart, QuotedWord));
     }
-    if (u == u'\n' && Pres > 0)
+    if (u == u'\n' && Pres > 0) {
         SinceBreak = 0;
-    else if (++SinceBreak > THelpMarkup::MaxLine)
+        // Each line of preformatted text is one more line of the layout.
+        if (++Blocks > THelpMarkup::MaxBlocks)
+            return Refuse(TProblem::Blocks, QString());
+    } else if (++SinceBreak > THelpMarkup::MaxLine)
         return Refuse(TProblem::Line, QString());
     if (++Characters > THelpMarkup::MaxPage)
         return Refuse(TProblem::Page, QString());
@@ -346,9 +359,21 @@ QString TReader::TextOf(int node) const
     return text;
 }
 
-void TReader::Write(int node, QString &html) const
+void TReader::Write(int node, QString &html, bool preformatted) const
 {
     const TNode &here = Nodes[node];
+    if (node != 0 && here.Element == TElement::Text && preformatted) {
+        // Qt makes each line of a preformatted block a block of its own, and
+        // inside a list each new block costs in proportion to the list: the
+        // lines are written as line breaks inside one block instead.
+        const QStringList lines = here.Text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                html += QLatin1String("<br>");
+            AppendEscaped(html, lines[i]);
+        }
+        return;
+    }
     if (node != 0 && here.Element == TElement::Text) {
         AppendEscaped(html, here.Text);
         return;
@@ -368,7 +393,7 @@ void TReader::Write(int node, QString &html) const
             return;
     }
     for (int child : here.Children)
-        Write(child, html);
+        Write(child, html, preformatted || here.Element == TElement::Pre);
     if (node != 0) {
         html += QLatin1String("</");
         html += NameOf(here.Element);

@@ -12,31 +12,52 @@
 // writes a fresh page from that tree: the file's own markup never reaches
 // Qt's rich-text reader, only elements we accepted and text we escaped.
 //
-// It also bounds what the text layout has to do, so that no help file can
-// keep it busy for long: each bound is far beyond what a help file of ours
-// holds, and far below what takes the layout a noticeable time.
+// It also bounds what drives the text layout's work: blocks of text,
+// characters, elements, cells and how deep they nest. Each bound is a few
+// times what a help file of ours holds; bench/helpbounds.sh builds the worst
+// file each bound and each pair of bounds let through and measures it (the
+// figures are in the README).
 struct THelpMarkup {
     // Elements inside each other (the layout recurses for each).
     static constexpr int MaxNesting = 16;
-    // Tables inside tables: each level lays its cells out again, so the time
-    // doubles with each one. Ours use none.
-    static constexpr int MaxTableNesting = 3;
+    // Tables inside tables: each level lays its cells out again, so that the
+    // time multiplies with each one. Ours use none.
+    static constexpr int MaxTableNesting = 1;
     // Letters in a word, counting no-break spaces as letters, since the line
     // may not break there either: a word longer than a line is broken
     // letter by letter, slowly.
     static constexpr int MaxWord = 200;
-    // Elements in a topic: the layout of list items grows with the square of
-    // their number (5,000 take a second); our largest topic has some 200.
-    static constexpr int MaxElements = 2000;
-    // Table cells in a topic; ours have under 50.
-    static constexpr int MaxCells = 1000;
+    // Elements in a topic; our largest topic has some 200.
+    static constexpr int MaxElements = 1000;
+    // Blocks of text in a topic: each paragraph, heading, list, item, table,
+    // row, cell, line break and line of preformatted text. Qt adds each
+    // block of a list at a cost in proportion to the list; ours have under
+    // 50 blocks.
+    static constexpr int MaxBlocks = 500;
+    // Table cells in a topic; ours have under 20.
+    static constexpr int MaxCells = 200;
     // Characters between two line breaks; our longest paragraph has about
     // 1,000.
-    static constexpr int MaxLine = 10000;
-    // Characters in a topic; our longest has about 10,000.
-    static constexpr int MaxPage = 200000;
+    static constexpr int MaxLine = 5000;
+    // Characters in a topic, each shaped and laid out; our longest has
+    // under 6,000.
+    static constexpr int MaxPage = 20000;
 
-    enum class TProblem { None, Element, Attribute, Nesting, Tables, Word, Elements, Cells, Line, Page, Unfinished };
+    enum class TProblem {
+        None,
+        Element,
+        Attribute,
+        Tag,
+        Nesting,
+        Tables,
+        Word,
+        Elements,
+        Blocks,
+        Cells,
+        Line,
+        Page,
+        Unfinished
+    };
     struct TCheck {
         TProblem Problem = TProblem::None;
         QString What; // the element, attribute or start of the word

@@ -150,7 +150,7 @@ bool THelpViewer::ShowContext(const QString &file, unsigned context)
     const THelpFile::TTopic *topic = Help.TopicOfContext(context);
     if (!topic) {
         //: Help window notice: %1 is the help file's path, %2 a topic number.
-        ShowNotice(tr("The help file %1 has no topic number %2.").arg(FilePath).arg(context));
+        ShowNotice(tr("The help file %1 has no topic number %2.").arg(FilePath, QString::number(context)));
         return false;
     }
     ShowTopic(topic->Id, true);
@@ -162,28 +162,26 @@ bool THelpViewer::Open(const QString &file)
     // Only the bare name is used: the folders searched are the program's own.
     // The player's language comes first, in any folder, then English.
     const QString name = QFileInfo(file).fileName();
+    // Each candidate is opened once and judged by what was opened: the first
+    // file there is read, whatever it holds. Something else by that name (a
+    // folder, a pipe, a link that leads nowhere) is named in the notice if
+    // no file is found.
     QString found;
-    // Only a regular file is read: a folder, a device or a pipe by that
-    // name is named in the notice instead (a pipe would block for ever).
+    THelpFile read;
     QString odd;
     const QStringList wantedNames = LocalisedFileNames(name) << name;
     for (const QString &wanted : wantedNames) {
         for (const QString &folder : Folders) {
-            const QFileInfo candidate(QDir(folder), wanted);
             if (name.isEmpty() || !found.isEmpty())
                 continue;
-            if (candidate.isFile())
-                found = candidate.absoluteFilePath();
-            else if (odd.isEmpty() && candidate.isSymLink() && !candidate.exists())
-                //: Help window notice: %1 the help file's path, %2 where its link leads.
-                odd = tr("The help file %1 is a link to %2, which does not exist.")
-                          .arg(candidate.absoluteFilePath(), Excerpt(candidate.symLinkTarget(), LongestQuote));
-            else if (odd.isEmpty() && candidate.isDir())
-                //: Help window notice; %1 is the path of a folder with the help file's name.
-                odd = tr("The help file %1 is a folder, not a file.").arg(candidate.absoluteFilePath());
-            else if (odd.isEmpty() && candidate.exists())
-                //: Help window notice; %1 is the path of a device or pipe with the help file's name.
-                odd = tr("The help file %1 is a device or a pipe, not a file.").arg(candidate.absoluteFilePath());
+            const QString candidate = QDir(folder).absoluteFilePath(wanted);
+            THelpFile help = THelpFile::Read(candidate);
+            if (help.Standing() == THelpFile::TStanding::File) {
+                found = candidate;
+                read = std::move(help);
+            } else if (help.Standing() == THelpFile::TStanding::NoFile && odd.isEmpty()) {
+                odd = help.Error();
+            }
         }
     }
     if (found.isEmpty() && !odd.isEmpty()) {
@@ -203,7 +201,7 @@ bool THelpViewer::Open(const QString &file)
         Current.clear();
     }
     FilePath = found;
-    Help = THelpFile::Read(found);
+    Help = std::move(read);
     if (!Help.Error().isEmpty()) {
         ShowNotice(Help.Error());
         return false;

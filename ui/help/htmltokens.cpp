@@ -90,7 +90,13 @@ QString THtmlTokens::Resolved(QStringView text)
 
 int THtmlTokens::LineAt(qsizetype at)
 {
-    Line += int(Text.mid(Counted, at - Counted).count(QLatin1Char('\n')));
+    // A line ends in CR, LF or CR LF: an LF counts unless a CR stands
+    // before it.
+    for (qsizetype i = Counted; i < at; ++i) {
+        if (Text[i] == QLatin1Char('\r')
+            || (Text[i] == QLatin1Char('\n') && (i == 0 || Text[i - 1] != QLatin1Char('\r'))))
+            ++Line;
+    }
     Counted = at;
     return Line;
 }
@@ -166,10 +172,11 @@ bool THtmlTokens::ReadTag(TToken &token, qsizetype nameStart)
         while (i < size && !IsTagSpace(Text[i]) && Text[i] != QLatin1Char('/') && Text[i] != QLatin1Char('>')
                && Text[i] != QLatin1Char('='))
             ++i;
-        TAttribute attribute{Text.mid(name, i - name).toString().toLower(), QString()};
+        const qsizetype nameEnd = i;
         qsizetype after = i;
         while (after < size && IsTagSpace(Text[after]))
             ++after;
+        QStringView value;
         if (after < size && Text[after] == QLatin1Char('=')) {
             i = after + 1;
             while (i < size && IsTagSpace(Text[i]))
@@ -188,8 +195,16 @@ bool THtmlTokens::ReadTag(TToken &token, qsizetype nameStart)
                     ++i;
                 valueEnd = i;
             }
-            attribute.Value = Resolved(Text.mid(valueStart, valueEnd - valueStart));
+            value = Text.mid(valueStart, valueEnd - valueStart);
         }
-        token.Attributes << attribute;
+        // Past what a tag keeps, the rest is only read over to the tag's end.
+        if (token.Overflow)
+            continue;
+        if (token.Attributes.size() == MaxAttributes || nameEnd - name > MaxAttributeName
+            || value.size() > MaxAttributeValue) {
+            token.Overflow = true;
+            continue;
+        }
+        token.Attributes << TAttribute{Text.mid(name, nameEnd - name).toString().toLower(), Resolved(value)};
     }
 }

@@ -33,8 +33,17 @@ public:
         QStringView Raw;
         QString Name; // in lower case
         QList<TAttribute> Attributes;
+        // The tag has more attributes, or a longer name or value, than a tag
+        // keeps: Attributes holds those before it, the rest was skipped
+        // unread, so that a refused tag costs no more than its length.
+        bool Overflow = false;
         int Line = 0; // the line the token starts on
     };
+
+    // What a tag keeps: far more than any element of a help page uses.
+    static constexpr int MaxAttributes = 8;
+    static constexpr qsizetype MaxAttributeName = 64;
+    static constexpr qsizetype MaxAttributeValue = 4096;
 
     explicit THtmlTokens(QStringView text, int firstLine = 1) : Text(text), Line(firstLine) {}
 
