@@ -4,16 +4,19 @@
 # A thin front over CMake: `make run` builds and starts the game,
 # `make test` builds and runs every test, `make test-sanitize` does the
 # same with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make package` builds the Debian package, and `make format-check` fails
-# on a source that clang-format would change.
+# `make package` builds the Debian package, `make format-check` fails
+# on a source that clang-format would change, and `make fuzz` runs the help
+# file fuzzer (clang, libFuzzer) for FUZZ_SECONDS seconds.
 
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # In CI a warning is an error.
 CMAKE_FLAGS ?= $(if $(CI),-DTALLYROLL_WERROR=ON,)
 
-.PHONY: all build run test test-sanitize package format format-check clean
+.PHONY: all build run test test-sanitize fuzz package format format-check clean
 
 all: build
 
@@ -43,6 +46,14 @@ test-sanitize:
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The help file fuzzer: our code built by clang with libFuzzer's coverage and
+# the sanitizers, in a folder of its own, run for FUZZ_SECONDS seconds.
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	    -DTALLYROLL_DEVELOPER_TOOLS=OFF -DTALLYROLL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target help_fuzzer
+	tests/fuzz/run_fuzzer.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
 # Every C++ source as clang-format writes it.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
@@ -53,4 +64,4 @@ format-check:
 	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -5,7 +5,9 @@
 # Installs whatever a fresh Debian or Ubuntu machine lacks, builds Tallyroll,
 # then either starts the game ("run") or runs every test ("test"). The run
 # command needs and builds the game alone; the test command adds what the
-# tests, the tools and the benchmarks need.
+# tests, the tools and the benchmarks need, and the help file fuzzer
+# (clang, its libFuzzer and sanitizer runtimes, and llvm-symbolizer for
+# readable reports).
 set -eu
 
 cd "$(dirname "$0")"
@@ -14,7 +16,8 @@ game_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 test_packages="xvfb xauth openbox icewm xdotool xkbset x11-utils imagemagick fonts-dejavu-core clang-format \
     at-spi2-core dbus-x11 python3 python3-gi gir1.2-atspi-2.0 orca \
-    desktop-file-utils appstream lintian dpkg-dev qt6-wayland sway wtype grim weston"
+    desktop-file-utils appstream lintian dpkg-dev qt6-wayland sway wtype grim weston \
+    clang libclang-rt-14-dev llvm"
 
 case "${1:-}" in
     run) packages=$game_packages ;;
