@@ -95,8 +95,7 @@ void TestMenuBarKeys::altWithABoardLetterLeavesTheKeyboardOnTheBoard_data()
 
     QTest::newRow("letter let go first") << "alt r-down r-up alt-up";
     QTest::newRow("Alt let go first") << "alt r-down alt-up r-up";
-    QTest::newRow("Alt let go first, then a screen reader's copies")
-        << "alt r-down alt-up r-up copies-of-alt";
+    QTest::newRow("Alt let go first, then a screen reader's copies") << "alt r-down alt-up r-up copies-of-alt";
     QTest::newRow("Alt let go before the letter") << "alt alt-up r";
     QTest::newRow("sticky keys' latched Alt") << "alt alt-up latch r";
     QTest::newRow("Alt alone, then a click on Roll Dice") << "alt alt-up click r";
