@@ -726,6 +726,14 @@ Utilisation : %2 [--help] [--version]
     </message>
 </context>
 <context>
+    <name>TRadioGroup</name>
+    <message>
+        <source>%1 chosen.</source>
+        <extracomment>Spoken when someone clicks a name in a list of choices (the challengers): %1 the name chosen (&quot;Blue&quot;).</extracomment>
+        <translation>%1 choisi.</translation>
+    </message>
+</context>
+<context>
     <name>TSquarePanel</name>
     <message>
         <source>Square %1, free</source>

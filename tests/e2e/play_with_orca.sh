@@ -146,7 +146,7 @@ says 'Red choose 8; challenge it\?$' "the challenge window's question"
 says '^Cancel push button\.$' "the challenge window's focus on Cancel"
 review_top
 says '^Red choose 8; challenge it\?$' "flat review's top line of the challenge window"
-review_next 3
+review_next 4 # the question, the notices' bar, two rows of players, the buttons
 says '^not selected Green not selected Yellow$' "flat review: the players' first row"
 says '^not selected Blue$' "flat review: the players' second row"
 says '^Cancel OK$' "flat review: the challenge window's buttons"
@@ -173,11 +173,9 @@ click_named() { # name
     echo "clicked $1, told at $x,$y ${w}x$h: $(xdotool getmouselocation)" >&2
 }
 click_named "radio button|Yellow"
-says '^Yellow\.$' "a click on Yellow"
-says '^selected radio button$' "a click choosing Yellow"
+says '^Yellow chosen\.$' "a click choosing Yellow"
 click_named "radio button|Blue"
-says '^Blue\.$' "a click on Blue"
-says '^selected radio button$' "a click choosing Blue"
+says '^Blue chosen\.$' "a click choosing Blue"
 [ "$(spoken | grep -c '^Player Challenging')" -eq 1 ] || fail "the players' group was named more than once"
 keys Return
 says '^Was the challenge successful\?$' "the question after OK"

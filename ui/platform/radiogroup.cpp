@@ -6,9 +6,11 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "accessiblewidget.h"
+#include "announcer.h"
 #include "pixelgrid.h"
 #include "screenplaces.h"
 
@@ -25,7 +27,7 @@ class TRadioItem : public QRadioButton {
     Q_OBJECT
 
 public:
-    TRadioItem(const QString &text, QWidget *parent) : QRadioButton(text, parent)
+    TRadioItem(const QString &text, QWidget *parent, TAnnouncer *news) : QRadioButton(text, parent), News(news)
     {
         // A click takes the keyboard only once it has chosen the item, so
         // that a screen reader meets the item chosen, not as it was.
@@ -34,6 +36,21 @@ public:
     }
 
 protected:
+    // A screen reader takes a click for its own user's and may keep quiet
+    // on the focus that follows it; a friend at the table clicks a name
+    // for the player who listens, so the choice is said aloud.
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool wasChecked = isChecked();
+        QRadioButton::mouseReleaseEvent(event);
+        if (!wasChecked && isChecked()) {
+            //: Spoken when someone clicks a name in a list of choices (the
+            //: challengers): %1 the name chosen ("Blue").
+            News->Say(
+                QCoreApplication::translate("TRadioGroup", "%1 chosen.").arg(QString(text()).remove(QLatin1Char('&'))));
+        }
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         QRadioButton::keyPressEvent(event);
@@ -44,6 +61,9 @@ protected:
         if (reached && reached != this && reached->parentWidget() == parentWidget() && !reached->isChecked())
             reached->click();
     }
+
+private:
+    TAnnouncer *News;
 };
 
 // An item as a screen reader knows it. Qt names each child of a group box
@@ -103,7 +123,10 @@ QAccessibleInterface *RadioItemFactory(const QString &className, QObject *object
 
 } // namespace
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget *parent)
+    // The notices stand beside the group, not in it: a screen reader would
+    // name the group again with each of them.
+    : QGroupBox(parent), Buttons(new QButtonGroup(this)), News(new TAnnouncer(parent ? parent : this))
 {
     static const bool installed = [] {
         InstallAccessibleFactory(RadioItemFactory);
@@ -130,7 +153,10 @@ void TRadioGroup::Clear()
 
 void TRadioGroup::AddItem(const QString &text)
 {
-    auto *item = new TRadioItem(text, this);
+    // Read last when the window is read line by line: its bottom corner.
+    const QWidget *window = News->parentWidget();
+    News->move(window->width() - 1, window->height() - 1);
+    auto *item = new TRadioItem(text, this, News);
     item->setAccessibleName(text);
     Buttons->addButton(item, Count());
     Arrange();

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 class QButtonGroup;
+class TAnnouncer;
 class QRadioButton;
 
 // A captioned group of radio buttons laid out in columns, filled column by
@@ -42,5 +43,6 @@ private:
     void Arrange();
 
     QButtonGroup *Buttons;
+    TAnnouncer *News; // says a choice made with the mouse
     int Columns = 1;
 };
