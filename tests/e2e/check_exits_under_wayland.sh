@@ -15,6 +15,10 @@ set -uo pipefail
 program=$1
 rounds=${2:-14}
 source "$(dirname "$0")/waylandsession.sh"
+# In a sanitizer build, whole stacks for a leak report: Mesa's EGL, which
+# Qt's Wayland client sets up, keeps a table for the life of the process,
+# and only a whole stack shows it as Mesa's (tests/lsan.supp).
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 # The game chooses Wayland itself, there being no X display.
 unset QT_QPA_PLATFORM
 
