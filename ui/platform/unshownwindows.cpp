@@ -7,8 +7,6 @@
 
 namespace {
 
-void Filter(QAccessibleEvent *event);
-
 bool InUnshownWindow(const QAccessibleEvent *event)
 {
     if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::DescriptionChanged)
