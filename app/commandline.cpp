@@ -120,12 +120,12 @@ TCommandLine ReadCommandLine(int argc, char *argv[])
     //: The first line of "tallyroll --help".
     const QString about =
         QCoreApplication::translate("CommandLine", "Tallyroll, a dice game for four players who share one computer.");
-    //: In "tallyroll --help", after the first line: where the game's windows open. DISPLAY, XWayland,
-    //: WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.
+    //: In "tallyroll --help", after the first line: where the game's windows open. WAYLAND_DISPLAY, DISPLAY,
+    //: -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.
     const QString display = QCoreApplication::translate(
-        "CommandLine", "The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through "
-                       "XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or "
-                       "QT_QPA_PLATFORM (xcb or wayland) chooses instead.");
+        "CommandLine", "On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, "
+                       "where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. "
+                       "-platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.");
     parser.setApplicationDescription(about + QStringLiteral("\n\n") + display);
     // Our own help and version options rather than Qt's: Qt's catalogues lack
     // some of their descriptions, which would show in English.

@@ -28,9 +28,9 @@ void ChoosePlatform(int argc, char *argv[])
     const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     QByteArray platforms;
-    if (x)
-        platforms = wayland ? "xcb;wayland" : "xcb";
+    if (wayland)
+        platforms = x ? "wayland;xcb" : "wayland";
     else
-        platforms = wayland ? "wayland" : "xcb"; // with neither, the complaint names DISPLAY
+        platforms = "xcb"; // without X, the complaint names DISPLAY
     qputenv("QT_QPA_PLATFORM", platforms);
 }

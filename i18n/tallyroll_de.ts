@@ -176,14 +176,14 @@ Aufruf: %2 [--help] [--version]
         <translation>tallyroll: Qt hat keine Plattform namens %1. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
     </message>
     <message>
-        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
-        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>Das Spiel zeigt seine Fenster auf der X-Anzeige aus DISPLAY (auf einem Wayland-Desktop über XWayland), sonst auf der Wayland-Anzeige aus WAYLAND_DISPLAY; mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
-    </message>
-    <message>
         <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by &quot;;&quot;) with an empty place in it; %1 is the list as given, such as &quot;;;&quot;.</extracomment>
         <translation>tallyroll: In der Plattformliste „%1“ fehlt ein Name. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
+    </message>
+    <message>
+        <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Auf einem Wayland-Desktop (WAYLAND_DISPLAY gesetzt) zeigt das Spiel seine Fenster direkt unter Wayland, wo sie bei jeder Skalierung scharf bleiben, sonst auf der X-Anzeige aus DISPLAY. Mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
     </message>
 </context>
 <context>

@@ -176,14 +176,14 @@ Uso: %2 [--help] [--version]
         <translation>tallyroll: Qt no tiene ninguna plataforma llamada %1; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin pantalla).</translation>
     </message>
     <message>
-        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
-        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>El juego muestra sus ventanas en la pantalla X que indica DISPLAY (en un escritorio Wayland, a través de XWayland) o, si no la hay, en la pantalla Wayland que indica WAYLAND_DISPLAY; con -platform o QT_QPA_PLATFORM (xcb o wayland) eliges tú.</translation>
-    </message>
-    <message>
         <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by &quot;;&quot;) with an empty place in it; %1 is the list as given, such as &quot;;;&quot;.</extracomment>
         <translation>tallyroll: la lista de plataformas «%1» tiene una entrada sin nombre; usa xcb o wayland, o no indiques -platform ni QT_QPA_PLATFORM (tallyroll --help funciona sin pantalla).</translation>
+    </message>
+    <message>
+        <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>En un escritorio Wayland (con WAYLAND_DISPLAY definida), el juego muestra sus ventanas directamente en Wayland, donde se ven nítidas a cualquier escala; en otro caso, en la pantalla X que indica DISPLAY. Con -platform o QT_QPA_PLATFORM (xcb o wayland) eliges tú.</translation>
     </message>
 </context>
 <context>

@@ -176,14 +176,14 @@ Utilisation : %2 [--help] [--version]
         <translation>tallyroll : Qt n’a pas de plateforme nommée %1 ; utilisez xcb ou wayland, ou ne donnez ni -platform ni QT_QPA_PLATFORM (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
-        <source>The game shows its windows on the X display that DISPLAY names (on a Wayland desktop through XWayland), else on the Wayland display that WAYLAND_DISPLAY names; -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
-        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. DISPLAY, XWayland, WAYLAND_DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>Le jeu affiche ses fenêtres sur l’affichage X que désigne DISPLAY (sur un bureau Wayland, par XWayland), sinon sur l’affichage Wayland que désigne WAYLAND_DISPLAY ; -platform ou QT_QPA_PLATFORM (xcb ou wayland) vous laissent choisir.</translation>
-    </message>
-    <message>
         <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by &quot;;&quot;) with an empty place in it; %1 is the list as given, such as &quot;;;&quot;.</extracomment>
         <translation>tallyroll : la liste de plateformes « %1 » contient une entrée sans nom ; utilisez xcb ou wayland, ou ne donnez ni -platform ni QT_QPA_PLATFORM (tallyroll --help fonctionne sans affichage).</translation>
+    </message>
+    <message>
+        <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
+        <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
+        <translation>Sur un bureau Wayland (WAYLAND_DISPLAY défini), le jeu affiche ses fenêtres directement sous Wayland, où elles restent nettes à toute échelle&#xa0;; ailleurs, sur l’affichage X que désigne DISPLAY. -platform ou QT_QPA_PLATFORM (xcb ou wayland) vous laissent choisir.</translation>
     </message>
 </context>
 <context>

@@ -145,8 +145,8 @@ no_display "tallyroll: cannot reach the Wayland display $out/runtime/wayland-dea
 no_display 'tallyroll: cannot reach the Wayland display wayland-9; start the game' "${stand_in[@]}" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-9
 no_display 'tallyroll: cannot reach the Wayland display wayland-0; start the game' "${stand_in[@]}" -- -platform wayland
-# With both, X comes first and its complaint is the one shown.
-no_display 'tallyroll: cannot open the display :99; start the game' "${stand_in[@]}" DISPLAY=:99 \
+# With both, Wayland comes first and its complaint is the one shown.
+no_display 'tallyroll: cannot reach the Wayland display wayland-dead; start the game' "${stand_in[@]}" DISPLAY=:99 \
     WAYLAND_DISPLAY=wayland-dead
 no_display "tallyroll: Qt's wayland-brcm platform is not installed" "QT_QPA_PLATFORM=wayland-brcm;xcb" DISPLAY=:99
 no_display "tallyroll: cannot open the display (DISPLAY is not set)" "QT_QPA_PLATFORM=xcb;wayland" "${stand_in[@]}"
@@ -163,7 +163,7 @@ else
     no_display "tallyroll: cannot open the display $silent_x; start the game" -- -- -display "$silent_x"
     no_display 'tallyroll: cannot reach the Wayland display wayland-silent; start the game' "${stand_in[@]}" \
         WAYLAND_DISPLAY=wayland-silent
-    no_display "tallyroll: cannot open the display $silent_x; start the game" "${stand_in[@]}" \
+    no_display 'tallyroll: cannot reach the Wayland display wayland-silent; start the game' "${stand_in[@]}" \
         DISPLAY="$silent_x" WAYLAND_DISPLAY=wayland-silent
 fi
 # A platform Qt does not have.

@@ -256,6 +256,8 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void escapeGivesTheKeyboardBackToTheCaller();
+    void viewerOpensInsideTheScreenBesideTheBoard_data();
+    void viewerOpensInsideTheScreenBesideTheBoard();
 
 private:
     std::optional<TGameFixture> Game;
@@ -1338,6 +1340,46 @@ void TestHelp::escapeGivesTheKeyboardBackToTheCaller()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(GameChallengeForm));
+}
+
+void TestHelp::viewerOpensInsideTheScreenBesideTheBoard_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<bool>("beside");
+
+    // Where the board's left edge is, as a part of the screen's width; the
+    // board is a quarter of the screen wide (800 pixels at scale 1, 400 at
+    // scale 2, where no side has room).
+    QTest::newRow("board on the left") << 0.0 << true;
+    QTest::newRow("board on the right") << 0.75 << true;
+    QTest::newRow("board in the middle") << 0.375 << false;
+}
+
+void TestHelp::viewerOpensInsideTheScreenBesideTheBoard()
+{
+    // The help opens whole on the screen, at any scale, and beside the
+    // board where the screen has room for it; it opens over the board only
+    // where it has none.
+    QFETCH(double, left);
+    QFETCH(bool, beside);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(area.x() + int(area.width() * left), area.y() + area.height() / 8, area.width() / 4,
+                      area.height() / 2);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    viewer.SetOwner(&owner);
+    QVERIFY(viewer.ShowContents("TALYROLL.HLP"));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY2(area.contains(viewer.frameGeometry()), qPrintable(QString("the help at %1,%2 %3x%4 leaves the screen")
+                                                                   .arg(viewer.x())
+                                                                   .arg(viewer.y())
+                                                                   .arg(viewer.width())
+                                                                   .arg(viewer.height())));
+    const bool roomBeside = area.width() - owner.frameGeometry().width() >= 400;
+    QCOMPARE(!viewer.frameGeometry().intersects(owner.frameGeometry()), beside && roomBeside);
 }
 
 QTEST_MAIN(TestHelp)

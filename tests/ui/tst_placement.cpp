@@ -10,6 +10,10 @@ class TestPlacement : public QObject {
 private slots:
     void centredFramePosition_data();
     void centredFramePosition();
+    void fittedClientSize_data();
+    void fittedClientSize();
+    void frameBeside_data();
+    void frameBeside();
 };
 
 void TestPlacement::centredFramePosition_data()
@@ -37,6 +41,71 @@ void TestPlacement::centredFramePosition()
     QFETCH(QSize, frame);
     QFETCH(QPoint, corner);
     QCOMPARE(CentredFramePosition(area, frame), corner);
+}
+
+void TestPlacement::fittedClientSize_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("fitted");
+
+    const QMargins titled(1, 30, 1, 1);
+    QTest::newRow("room for it") << QRect(0, 0, 1024, 768) << QSize(560, 480) << titled << QSize(560, 480);
+    // An output of 1024 by 768 at scale 2, with a panel: the frame's title
+    // and the window's last row both stay on the screen.
+    QTest::newRow("scale 2, too tall") << QRect(0, 0, 512, 360) << QSize(560, 480) << titled << QSize(510, 329);
+    QTest::newRow("no frame known") << QRect(0, 0, 512, 384) << QSize(560, 480) << QMargins() << QSize(512, 384);
+    QTest::newRow("only too wide") << QRect(0, 0, 500, 900) << QSize(560, 480) << titled << QSize(498, 480);
+    QTest::newRow("a frame larger than the area") << QRect(0, 0, 20, 20) << QSize(560, 480) << titled << QSize(18, 1);
+}
+
+void TestPlacement::fittedClientSize()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, preferred);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, fitted);
+    QCOMPARE(FittedClientSize(area, preferred, frame), fitted);
+}
+
+void TestPlacement::frameBeside_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("board");
+    QTest::addColumn<QSize>("whole");
+    QTest::addColumn<QRect>("place");
+
+    const QRect screen(0, 0, 1600, 900);
+    const QSize help(562, 511);
+    QTest::newRow("room on the right") << screen << QRect(100, 200, 428, 460) << help << QRect(528, 200, 562, 511);
+    QTest::newRow("room on the left only") << screen << QRect(1100, 200, 428, 460) << help << QRect(538, 200, 562, 511);
+    // The board centred on a 1024-wide screen: 298 to its right, too
+    // narrow; none of the two sides takes the help.
+    QTest::newRow("no room either side") << QRect(0, 0, 1024, 768) << QRect(298, 154, 428, 460) << help << QRect();
+    // The board centred on a 1280-wide screen: the help narrowed to the 426
+    // pixels on the right.
+    QTest::newRow("narrowed to the room")
+        << QRect(0, 0, 1280, 768) << QRect(426, 154, 428, 460) << help << QRect(854, 154, 426, 511);
+    // Level with the board's top, but never below the screen's bottom.
+    QTest::newRow("kept on the screen") << screen << QRect(100, 600, 428, 460) << help << QRect(528, 389, 562, 511);
+    QTest::newRow("area off the origin") << QRect(1920, 30, 1600, 870) << QRect(2020, 10, 428, 460) << help
+                                         << QRect(2448, 30, 562, 511);
+}
+
+void TestPlacement::frameBeside()
+{
+    // The help beside the board, inside the screen, never over the board.
+    QFETCH(QRect, area);
+    QFETCH(QRect, board);
+    QFETCH(QSize, whole);
+    QFETCH(QRect, place);
+    const QRect beside = FrameBeside(area, board, whole, 400);
+    QCOMPARE(beside, place);
+    if (!place.isEmpty()) {
+        QVERIFY(area.contains(beside));
+        QVERIFY(!beside.intersects(board));
+    }
 }
 
 QTEST_MAIN(TestPlacement)

@@ -30,6 +30,11 @@
 
 namespace {
 
+// The help's size where the screen has room for it, and the narrowest it
+// is made to stand beside the board rather than over it.
+constexpr QSize PreferredSize(560, 480);
+constexpr int NarrowestBesideTheBoard = 400;
+
 // How much of a name from the help file a notice quotes.
 constexpr qsizetype LongestQuote = 200;
 
@@ -54,7 +59,7 @@ THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders
     InstallAccessibleWidgets();
     setWindowTitle(ViewerTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(560, 480);
+    resize(PreferredSize);
 
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;
@@ -249,12 +254,12 @@ void THelpViewer::ComeForward()
     QWidget *board = Owner ? Owner->window() : nullptr;
     if (OnWayland() && board && parentWidget() != board && !isVisible())
         setParent(board, windowFlags());
-    // Never larger than the screen (a scaled one, say), so that it floats
-    // whole with its title on the screen.
-    if (!isVisible() && screen())
-        resize(size().boundedTo(screen()->availableSize() * 9 / 10));
+    // On the first show: never larger than the screen (a scaled one, say),
+    // so that it floats whole with its title and its last row on it, and
+    // beside the board where the screen has room, so that the board stays
+    // in sight.
     ShowInFront(this);
-    CentreOnFirstShow(this);
+    PlaceBesideOnFirstShow(this, board, NarrowestBesideTheBoard);
 }
 
 void THelpViewer::FollowLink(const QUrl &link)

@@ -131,7 +131,8 @@ private:
 
 void DrawOwnFrame(QWidget *window, TFrameButtons buttons)
 {
-    if (FramesAreOurs())
+    const bool minimise = buttons == TFrameButtons::MinimiseClose;
+    if (minimise ? FramesAreOurs() : DialogFramesAreOurs())
         AddOwnFrame(window, buttons);
 }
 

@@ -14,7 +14,8 @@ enum class TFrameButtons {
 };
 
 // Where the compositor leaves the frames to the program (FramesAreOurs),
-// gives `window` a title bar of the program's own along its top: the
+// or, for a window without minimise, where it would add one
+// (DialogFramesAreOurs), gives `window` a title bar of the program's own along its top: the
 // window's whole title, the given buttons, and a drag on it moves the
 // window. The window grows by the bar's height and its contents move down
 // below it. Call once, before the window is first shown; does nothing

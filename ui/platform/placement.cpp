@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,14 +33,29 @@ QMargins KnownFrame(const QWidget *window)
     return {};
 }
 
+// Where the window goes on first show: centred on its screen, or beside the
+// window in `Beside` (with the narrowest width allowed in `MinimumWidth`).
+const char *const BesideProperty = "tallyrollBeside";
+const char *const MinimumWidthProperty = "tallyrollMinimumWidth";
+
 void PlaceCentred(QWidget *window, const QMargins &frame)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
+    const QRect area = screen->availableGeometry();
     const QSize client = window->size();
     const QSize whole = client.grownBy(frame);
-    const QPoint corner = CentredFramePosition(screen->availableGeometry(), whole);
+    const auto *other = qvariant_cast<QWidget *>(window->property(BesideProperty));
+    if (other && other->isVisible()) {
+        const QRect place =
+            FrameBeside(area, other->frameGeometry(), whole, window->property(MinimumWidthProperty).toInt());
+        if (!place.isEmpty()) {
+            window->setGeometry(place.marginsRemoved(frame));
+            return;
+        }
+    }
+    const QPoint corner = CentredFramePosition(area, whole);
     window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client));
 }
 
@@ -77,6 +93,48 @@ QPoint CentredFramePosition(const QRect &area, const QSize &frame)
     const int left = qMax(0, (area.width() - frame.width()) / 2);
     const int top = qMax(0, (area.height() - frame.height()) / 2);
     return area.topLeft() + QPoint(left, top);
+}
+
+QSize FittedClientSize(const QRect &area, const QSize &preferred, const QMargins &frame)
+{
+    const QSize room = area.size().shrunkBy(frame);
+    return preferred.boundedTo(room.expandedTo(QSize(1, 1)));
+}
+
+QRect FrameBeside(const QRect &area, const QRect &beside, const QSize &whole, int minimumWidth)
+{
+    const int rightRoom = area.right() - beside.right();
+    const int leftRoom = beside.left() - area.left();
+    const int top = qBound(area.top(), beside.top(), qMax(area.top(), area.bottom() + 1 - whole.height()));
+    const int needed = qMin(whole.width(), qMax(minimumWidth, 1));
+    if (rightRoom >= needed)
+        return QRect(beside.right() + 1, top, qMin(whole.width(), rightRoom), whole.height());
+    if (leftRoom >= needed) {
+        const int width = qMin(whole.width(), leftRoom);
+        return QRect(beside.left() - width, top, width, whole.height());
+    }
+    return {};
+}
+
+void PlaceBesideOnFirstShow(QWidget *window, const QWidget *other, int minimumWidth)
+{
+    if (window->property(CentredProperty).toBool())
+        return;
+    if (const QScreen *screen = window->screen()) {
+        QMargins frame = KnownFrame(window);
+        // A Wayland compositor that draws the frames does not say how
+        // large they are: room is kept for a title bar of two lines.
+        if (OnWayland() && frame.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint))
+            frame.setTop(2 * window->fontMetrics().height());
+        window->resize(FittedClientSize(screen->availableGeometry(), window->size(), frame));
+    }
+    if (OnWayland()) {
+        window->setProperty(CentredProperty, true);
+        return;
+    }
+    window->setProperty(BesideProperty, QVariant::fromValue(const_cast<QWidget *>(other)));
+    window->setProperty(MinimumWidthProperty, minimumWidth);
+    CentreOnFirstShow(window);
 }
 
 void CentreOnFirstShow(QWidget *window)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,12 +15,29 @@ class QWidget;
 // so that its title bar is never off the screen.
 QPoint CentredFramePosition(const QRect &area, const QSize &frame);
 
+// The largest size of a window's contents, up to `preferred`, that with a
+// frame of `frame` stays inside `area`: never taller or wider than the
+// screen, so that its title and its bottom row are both on it.
+QSize FittedClientSize(const QRect &area, const QSize &preferred, const QMargins &frame);
+
+// Where a window of frame size `whole` goes beside the window whose frame
+// is `beside`, inside `area`: on its right where there is room, else on its
+// left, its top level with the other's; narrowed to the room there, but
+// never below `minimumWidth`. An empty rectangle when neither side has
+// room.
+QRect FrameBeside(const QRect &area, const QRect &beside, const QSize &whole, int minimumWidth);
+
 // Centres `window`, frame included, on its screen the first time it is
 // shown; afterwards it stays where the user puts it. Call from the window's
 // showEvent. Most desktops frame a window only as they map it: the window is
 // placed with the best frame known then and placed again, once, when its own
 // frame turns out different.
 void CentreOnFirstShow(QWidget *window);
+
+// The same, but beside `other` (see FrameBeside) where the screen has room,
+// narrowed to `minimumWidth` at most; centred where it has none. Only the
+// size is fitted on Wayland, where the compositor places the windows.
+void PlaceBesideOnFirstShow(QWidget *window, const QWidget *other, int minimumWidth);
 
 // Makes a modeless window visible and brings it to the front with the keyboard;
 // on Wayland an open one is mapped anew (see MapAgain).

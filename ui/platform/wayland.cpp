@@ -25,36 +25,60 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+namespace {
+
+// What the compositor offers, asked once on a connection of our own: Qt
+// does not tell.
+struct TCompositorOffers {
+    bool Answered = false;
+    bool ServerDecorations = false; // it draws the frames
+    bool KdeFrames = false;         // KWin, which gives every window a minimise button
+};
+
+TCompositorOffers AskCompositor()
+{
+    TCompositorOffers offers;
+#ifdef TALLYROLL_WAYLAND_CLIENT
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return offers;
+    static const wl_registry_listener listener = {
+        [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
+            auto *found = static_cast<TCompositorOffers *>(data);
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                found->ServerDecorations = true;
+            // The frame palettes are KWin's own; wlroots offers KDE's
+            // older decoration protocol, but not these.
+            if (std::strcmp(interface, "org_kde_kwin_server_decoration_palette_manager") == 0)
+                found->KdeFrames = true;
+        },
+        [](void *, wl_registry *, uint32_t) {},
+    };
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offers);
+    offers.Answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+#endif
+    return offers;
+}
+
+const TCompositorOffers &Offers()
+{
+    static const TCompositorOffers offers = OnWayland() ? AskCompositor() : TCompositorOffers();
+    return offers;
+}
+
+} // namespace
+
 bool FramesAreOurs()
 {
-#ifdef TALLYROLL_WAYLAND_CLIENT
-    static const bool ours = [] {
-        if (!OnWayland())
-            return false;
-        // Asked on a connection of our own, once: Qt does not tell. A
-        // compositor that offers server-side decorations draws the frames.
-        wl_display *display = wl_display_connect(nullptr);
-        if (!display)
-            return false;
-        bool serverDecorates = false;
-        static const wl_registry_listener listener = {
-            [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
-                if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-                    *static_cast<bool *>(data) = true;
-            },
-            [](void *, wl_registry *, uint32_t) {},
-        };
-        wl_registry *registry = wl_display_get_registry(display);
-        wl_registry_add_listener(registry, &listener, &serverDecorates);
-        const bool answered = wl_display_roundtrip(display) >= 0;
-        wl_registry_destroy(registry);
-        wl_display_disconnect(display);
-        return answered && !serverDecorates;
-    }();
-    return ours;
-#else
-    return false;
-#endif
+    return Offers().Answered && !Offers().ServerDecorations;
+}
+
+bool DialogFramesAreOurs()
+{
+    return FramesAreOurs() || (Offers().Answered && Offers().ServerDecorations && Offers().KdeFrames);
 }
 
 void MapAgain(QWidget *window)

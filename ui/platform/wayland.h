@@ -20,6 +20,12 @@ bool OnWayland();
 // its own instead (see ownframe.h).
 bool FramesAreOurs();
 
+// True where a dialog draws its own frame: where FramesAreOurs, and on
+// KWin, whose frame gives a dialog minimise, and a minimised box then
+// blocks the board unseen. A window without a frame of the compositor's
+// gets none (Qt asks for none for a frameless window).
+bool DialogFramesAreOurs();
+
 // Brings the visible `window` to the front with the keyboard by hiding and
 // showing it at once, unless it has the keyboard already. Its contents and
 // state stay as they were: the forms neither rebuild nor hand the keyboard
