@@ -288,7 +288,10 @@ void TestOwnFrame::buttonsReadOnTheBar()
     else
         QVERIFY2(ground != barColour, "a button under the pointer or held down looks no different");
 
-    const TReadablePixels glyph = ReadablePixels(grab, box, ground);
+    // The glyph sits in the middle half of the button, clear of any frame
+    // round it.
+    const QRect middle = box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4);
+    const TReadablePixels glyph = ReadablePixels(grab, middle, ground);
     qInfo("%s on %s: %.2f:1, %d pixels", qPrintable(button), qPrintable(ground.name()), glyph.Best, glyph.Count);
     // At least a stroke half the button long, wholly in a readable colour.
     QVERIFY2(glyph.Count >= box.height() / 2,

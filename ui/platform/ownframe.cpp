@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -105,9 +106,9 @@ protected:
 private:
     void DrawGlyph(QPainter &painter, const QRect &box, int side, const QColor &colour) const
     {
-        // A stroke of a tenth of the button, and at least two device
-        // pixels, so that a diagonal has pixels wholly in the colour.
-        const int stroke = qMax(2, int(std::lround(side / 10.0)));
+        // Whole device pixels in the title's colour, no blended edges, so
+        // that every pixel of the glyph reads as well as the title does.
+        const int stroke = qMax(1, int(std::lround(side / 10.0)));
         int glyph = int(std::lround(side * 0.36));
         if ((box.width() - glyph) % 2 != 0)
             ++glyph;
@@ -117,11 +118,13 @@ private:
             painter.fillRect(QRect(left, top + (glyph - stroke + 1) / 2, glyph, stroke), colour);
             return;
         }
-        // Diagonals from whole-pixel corners run through pixel centres.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(left, top), QPointF(left + glyph, top + glyph));
-        painter.drawLine(QPointF(left + glyph, top), QPointF(left, top + glyph));
+        // Each diagonal a staircase of squares, one pixel apart: a row of
+        // it is 2 * square - 1 pixels wide, a stroke's width across.
+        const int square = qMax(1, int(std::lround((stroke * std::numbers::sqrt2 + 1) / 2)));
+        for (int step = 0; step <= glyph - square; ++step) {
+            painter.fillRect(QRect(left + step, top + step, square, square), colour);
+            painter.fillRect(QRect(left + glyph - square - step, top + step, square, square), colour);
+        }
     }
 
     TGlyph Glyph;
