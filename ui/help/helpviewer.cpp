@@ -250,9 +250,12 @@ void THelpViewer::ComeForward()
 {
     // A tiling compositor fills the screen with a window of its own, under
     // the floating board; a window that belongs to the board floats at its
-    // own size, as a dialog does. On X11 the viewer stays a window apart.
+    // own size, as a dialog does. Elsewhere the viewer is a window apart, as
+    // a desktop's help is: a compositor centres a window that belongs to
+    // another over it (KWin, GNOME's mutter), and places one apart beside
+    // it where there is room (mutter) or overlapping it least (KWin).
     QWidget *board = Owner ? Owner->window() : nullptr;
-    if (OnWayland() && board && parentWidget() != board && !isVisible())
+    if (CompositorTiles() && board && parentWidget() != board && !isVisible())
         setParent(board, windowFlags());
     // On the first show: never larger than the screen (a scaled one, say),
     // so that it floats whole with its title and its last row on it, and

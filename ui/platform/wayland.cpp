@@ -81,6 +81,13 @@ bool DialogFramesAreOurs()
     return FramesAreOurs() || (Offers().Answered && Offers().ServerDecorations && Offers().KdeFrames);
 }
 
+bool CompositorTiles()
+{
+    return OnWayland()
+           && (qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK")
+               || qEnvironmentVariableIsSet("HYPRLAND_INSTANCE_SIGNATURE"));
+}
+
 void MapAgain(QWidget *window)
 {
     if (!OnWayland() || !window->isVisible() || window->isActiveWindow() || IsMappingAgain(window))
