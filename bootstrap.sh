@@ -17,6 +17,7 @@ game_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 test_packages="xvfb xauth openbox icewm xdotool xkbset x11-utils imagemagick fonts-dejavu-core clang-format \
     at-spi2-core dbus-x11 python3 python3-gi gir1.2-atspi-2.0 orca \
     desktop-file-utils appstream lintian dpkg-dev qt6-wayland sway wtype grim weston \
+    mutter kwin-wayland kwin-style-breeze xwayland x11-xserver-utils iproute2 python3-pil \
     clang libclang-rt-14-dev llvm"
 
 case "${1:-}" in

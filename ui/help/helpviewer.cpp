@@ -248,15 +248,16 @@ void THelpViewer::ShowNotice(const QString &notice)
 
 void THelpViewer::ComeForward()
 {
-    // A tiling compositor fills the screen with a window of its own, under
-    // the floating board; a window that belongs to the board floats at its
-    // own size, as a dialog does. Elsewhere the viewer is a window apart, as
-    // a desktop's help is: a compositor centres a window that belongs to
-    // another over it (KWin, GNOME's mutter), and places one apart beside
-    // it where there is room (mutter) or overlapping it least (KWin).
+    // A tiling desktop fills the screen with a window of its own, under the
+    // floating board; a window that belongs to the board floats at its own
+    // size, as a dialog does (an X program's, only if it is marked one). Elsewhere the viewer is a window apart, as a
+    // desktop's help is: on X11 it is placed beside the board; a Wayland
+    // compositor centres a window that belongs to another over it (KWin,
+    // GNOME's mutter), and places one apart beside it where there is room
+    // (mutter) or overlapping it least (KWin).
     QWidget *board = Owner ? Owner->window() : nullptr;
-    if (CompositorTiles() && board && parentWidget() != board && !isVisible())
-        setParent(board, windowFlags());
+    if (DesktopTiles() && board && parentWidget() != board && !isVisible())
+        setParent(board, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     // On the first show: never larger than the screen (a scaled one, say),
     // so that it floats whole with its title and its last row on it, and
     // beside the board where the screen has room, so that the board stays

@@ -81,11 +81,10 @@ bool DialogFramesAreOurs()
     return FramesAreOurs() || (Offers().Answered && Offers().ServerDecorations && Offers().KdeFrames);
 }
 
-bool CompositorTiles()
+bool DesktopTiles()
 {
-    return OnWayland()
-           && (qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK")
-               || qEnvironmentVariableIsSet("HYPRLAND_INSTANCE_SIGNATURE"));
+    return qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK")
+           || qEnvironmentVariableIsSet("HYPRLAND_INSTANCE_SIGNATURE");
 }
 
 void MapAgain(QWidget *window)

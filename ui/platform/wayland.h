@@ -26,10 +26,11 @@ bool FramesAreOurs();
 // gets none (Qt asks for none for a frameless window).
 bool DialogFramesAreOurs();
 
-// True on Wayland when the compositor tiles its windows (sway, i3's
-// fellows, Hyprland: each names its socket to the programs it starts). It
-// then floats only windows that belong to another or have a fixed size.
-bool CompositorTiles();
+// True when the desktop tiles its windows (sway, also for X programs
+// through its XWayland, i3, Hyprland: each names its socket to the programs
+// it starts). It then floats only windows that belong to another or have a
+// fixed size, and ignores where the program places them. On every platform.
+bool DesktopTiles();
 
 // Brings the visible `window` to the front with the keyboard by hiding and
 // showing it at once, unless it has the keyboard already. Its contents and

@@ -1,0 +1,164 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tallyroll developers
+# SPDX-License-Identifier: MIT
+#
+# A whole game by keys on one of the Wayland compositors the desktops run
+# (sway, weston, GNOME's mutter, KDE's KWin), natively or through its
+# XWayland, at an output scale of 1 or 2, followed as a screen reader
+# follows it; and what the compositor shows, on its own picture: at scale 2
+# the native game drawn in the screen's own pixels, the help whole on the
+# screen, the dialogs without a minimise button. Leaves the pictures of the
+# board, the challenge window and the help in the screenshot folder.
+# Skipped, saying why, where the compositor cannot start here.
+#
+#   play_on_compositors.sh <tallyroll> <screenshot folder> <sway|weston|mutter|kwin> <native|xwayland> <1|2>
+set -euo pipefail
+
+program=$1
+shots=$2
+compositor=$3
+path=$4
+scale=$5
+mkdir -p "$shots"
+source "$(dirname "$0")/nestedsession.sh"
+pictures="$(dirname "$0")/compositor_pictures.py"
+name="$compositor-$path-x$scale"
+
+# The empty desktop, once the compositor has drawn it: what the screen's
+# edges show where no window reaches them.
+settled() {
+    shoot "$work/desktop.png"
+    sleep 0.3
+    shoot "$work/desktop-again.png"
+    local changed
+    changed=$(compare -metric AE "$work/desktop.png" "$work/desktop-again.png" null: 2>&1) || true
+    convert "$work/desktop.png" "$work/desktop-again.png" -compose difference -composite -trim \
+        -format "$changed pixels changed, within %wx%h%X%Y" info: >"$work/settle" 2>/dev/null || true
+    [ "$changed" = 0 ]
+}
+deadline=$((SECONDS + $(patience 20)))
+until settled; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the compositor's picture did not settle: $(cat "$work/settle")"
+done
+
+# The program's own title bars read at 4.5:1 at least: in the colours of
+# Qt's Fusion palette, which the tests run with, the bar is the selection's
+# colour while the window has the keyboard and the mid grey while it has
+# not. The compositor's frames are only measured, for the README's table.
+own_bars=(308cc6 b8b8b8)
+bars_readable() { # picture what
+    "$pictures" bars "$work/desktop.png" "$1" "$scale" "${own_bars[@]}" >"$work/bars" ||
+        fail "$2: a title bar of the program's below 4.5:1: $(cat "$work/bars")"
+    echo "$2: $(tr '\n' ';' <"$work/bars")"
+}
+# The compositor's list of the windows, where it gives one.
+windows_listed() {
+    compositor_windows >"$work/windows" 2>/dev/null && [ -s "$work/windows" ]
+}
+# Each window whose title matches has no minimise button of the
+# compositor's: the compositor draws no frame round it (the program draws
+# its own, without minimise), or it may not be minimised.
+no_minimise() { # title-pattern what
+    windows_listed || return 0
+    awk -F'\t' -v t="$1" '$1 ~ t { found = 1; if ($2 != $3 && $4 == "true") bad = bad $0 "; " }
+        END { if (!found) print "no window " t; else if (bad) print bad; exit !(found && !bad) }' \
+        "$work/windows" >"$work/minimise" || fail "$2 has the compositor's minimise: $(cat "$work/minimise")"
+}
+# Every window of the game lies inside the screen, frame and all.
+listed_inside() { # what
+    windows_listed || return 0
+    awk -F'\t' -v w=1024 -v h=768 '{ split($2, f, ","); if (f[1] < 0 || f[2] < 0 || f[1] + f[3] > w || f[2] + f[4] > h) bad = bad $0 "; " }
+        END { if (bad) print bad; exit bad != "" }' "$work/windows" >"$work/outside" ||
+        fail "$1: the compositor lists a window off the screen: $(cat "$work/outside")"
+}
+
+"$program" >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+wait_until "the program never showed on the accessibility bus" grep -q '^application tallyroll$' "$heard"
+
+# Presses a key until the screen reader hears what it does: a window that
+# has just been given the keyboard may not have it yet from the compositor
+# (weston through XWayland hands it over late).
+press_until_heard() { # key pattern what
+    local key=$1 pattern=$2
+    pressed() {
+        keys "$key"
+        next_line_matching 2 heard "$pattern"
+    }
+    wait_until "$3: the screen reader never heard /$pattern/" pressed
+}
+
+# Red rolls and claims square 7 by its number.
+press_until_heard r '^notice Rolled [1-6], [1-6] and [1-6]\.$' "the board with the keyboard"
+keys 7 Return
+heard_next '^name Square 7, Red$' "Red's claim by its number"
+heard_next '^notice Red claims square 7\. Green to play\.$' "the turn passing to Green"
+sleep 0.5
+shoot "$work/board.png"
+cp "$work/board.png" "$shots/$name-board.png"
+bars_readable "$work/board.png" "the board"
+# The board in the screen's own pixels, not enlarged from half its size
+# (detail) nor blurred (crisp edges): natively at every scale; through
+# XWayland only measured, for the README's table.
+detail=$("$pictures" detail "$work/board.png")
+crisp=$("$pictures" crisp "$work/board.png")
+echo "the board's picture: detail $detail, crisp edges $crisp"
+if [ "$path" = native ] && [ "$scale" -gt 1 ]; then
+    awk -v d="$detail" -v c="$crisp" 'BEGIN { exit !(d >= 0.2 && c >= 0.2) }' ||
+        fail "the board is not drawn in the screen's own pixels at scale $scale (detail $detail, crisp $crisp)"
+fi
+
+# Blue challenges and succeeds.
+press_until_heard c '^focus push button Cancel$' "the challenge window with the keyboard"
+sleep 0.5
+shoot "$work/challenge.png"
+cp "$work/challenge.png" "$shots/$name-challenge.png"
+bars_readable "$work/challenge.png" "the challenge window"
+no_minimise '^Tallyroll: Challenge$' "the challenge window"
+keys alt+p Down space Return
+heard_next '^focus push button Yes$' "the question whether the challenge succeeded"
+sleep 0.3
+shoot "$work/box.png"
+bars_readable "$work/box.png" "a message box"
+no_minimise '^Information$' "a message box"
+keys Return
+heard_next '^name Square 7, Blue$' "Blue's successful challenge"
+heard_next '^focus push button Square 7, Blue$' "the keyboard back on the board after the challenge"
+
+# Blue challenges again and fails: Red takes square 7 back.
+press_until_heard c '^focus push button Cancel$' "the challenge window again"
+keys alt+p Down space Return
+heard_next '^focus push button Yes$' "the question again"
+keys Escape
+heard_next '^focus .*' "the failed-challenge window"
+sleep 0.3
+shoot "$work/failed.png"
+bars_readable "$work/failed.png" "the failed-challenge window"
+no_minimise '^Game: Challenge Failed$' "the failed-challenge window"
+keys alt+r ctrl+a 7 shift+Tab Return
+heard_next '^name Square 7, Red$' "Red's take"
+heard_next '^focus push button Square 7, Red$' "the keyboard back on the board after the take"
+
+# The help, and back.
+keys F1
+heard_next '^focus .*' "the help window"
+sleep 0.8
+shoot "$work/help.png"
+cp "$work/help.png" "$shots/$name-help.png"
+bars_readable "$work/help.png" "the help"
+"$pictures" inside "$work/desktop.png" "$work/help.png" >"$work/inside" ||
+    fail "the help leaves the screen: $(cat "$work/inside")"
+listed_inside "the help"
+keys Escape
+heard_next '^focus .*' "the keyboard back on the board"
+
+# New Game frees the square; Exit ends the game.
+keys alt+n
+heard_next '^name Square 7, free$' "New Game"
+keys alt+x
+wait_until "the game did not end on Exit" eval '! kill -0 "$game" 2>/dev/null'
+wait "$game" && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status on Exit"
+
+echo "PASS: a whole game on $compositor, $path, at scale $scale"
