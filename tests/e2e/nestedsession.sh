@@ -71,6 +71,17 @@ wait_until() { # what command...
     done
 }
 
+# The same, false when the command never succeeds within `seconds` (more on
+# a busy machine).
+wait_for() { # seconds command...
+    local deadline=$((SECONDS + $(patience "$1")))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
 screen_width=$((1024 * scale))
 screen_height=$((768 * scale))
 background=204060 # the desktop's colour, where the compositor lets us set one
@@ -233,10 +244,29 @@ shoot() { # file
     DISPLAY=$outer import -window root "$1"
 }
 
+# Runs a script in KWin (its scripting API, through its D-Bus interface),
+# and prints what the script says with say(text), a line each.
+kwin_script() { # javascript
+    local tag=tallyroll-$RANDOM$RANDOM
+    local script=$work/$tag.js id
+    printf 'function say(text) { print("%s " + text); }\n%s\nsay("end");\n' "$tag" "$1" >"$script"
+    id=$(dbus-send --session --dest=org.kde.KWin --print-reply /Scripting org.kde.kwin.Scripting.loadScript \
+        string:"$script" string:"$tag" 2>/dev/null | awk '/int32/ { print $2 }')
+    [ -n "$id" ] || return 1
+    dbus-send --session --print-reply --dest=org.kde.KWin /"$id" org.kde.kwin.Script.run >/dev/null 2>&1 || return 1
+    local deadline=$((SECONDS + $(patience 5)))
+    until grep -aq "$tag end" "$work/compositor.log"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+    dbus-send --session --dest=org.kde.KWin /"$id" org.kde.kwin.Script.stop >/dev/null 2>&1 || true
+    grep -a "$tag " "$work/compositor.log" | grep -v "$tag end\$" | sed "s/^.*$tag //" || true
+}
+
 # The compositor's own list of the game's windows, where it gives one (sway
 # and KWin; weston and mutter give none, and this is false): a line each,
 # "title<TAB>x,y,width,height of the frame<TAB>of the contents<TAB>whether
-# it may be minimised", in the desktop's units.
+# it may be minimised<TAB>whether it is", in the desktop's units.
 compositor_windows() {
     case $compositor in
     sway)
@@ -247,37 +277,18 @@ def walk(node):
         r, w = node["rect"], node["window_rect"]
         print(node.get("name"), "%d,%d,%d,%d" % (r["x"], r["y"] - node.get("deco_rect", {}).get("height", 0), r["width"],
               r["height"] + node.get("deco_rect", {}).get("height", 0)),
-              "%d,%d,%d,%d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]), "false", sep="\t")
+              "%d,%d,%d,%d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]), "false", "false", sep="\t")
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))'
         ;;
     kwin)
-        local script=$work/windows-$RANDOM.js
-        cat >"$script" <<'JS'
-var windows = workspace.clientList();
+        kwin_script 'var windows = workspace.clientList();
 for (var i = 0; i < windows.length; i++) {
-    var w = windows[i], f = w.frameGeometry, c = w.clientGeometry;
-    print("tallyroll-window\t" + w.caption + "\t" + f.x + "," + f.y + "," + f.width + "," + f.height + "\t"
-          + c.x + "," + c.y + "," + c.width + "," + c.height + "\t" + w.minimizable);
-}
-print("tallyroll-windows-end");
-JS
-        local id before
-        before=$(grep -c 'tallyroll-windows-end' "$work/compositor.log" || true)
-        id=$(dbus-send --session --dest=org.kde.KWin --print-reply /Scripting org.kde.kwin.Scripting.loadScript \
-            string:"$script" string:"$(basename "$script")" 2>/dev/null | awk '/int32/ { print $2 }')
-        [ -n "$id" ] || return 1
-        dbus-send --session --dest=org.kde.KWin /"$id" org.kde.kwin.Script.run >/dev/null 2>&1 || return 1
-        local deadline=$((SECONDS + $(patience 5)))
-        until [ "$(grep -c 'tallyroll-windows-end' "$work/compositor.log" || true)" -gt "$before" ]; do
-            [ "$SECONDS" -lt "$deadline" ] || return 1
-            sleep 0.05
-        done
-        dbus-send --session --dest=org.kde.KWin /"$id" org.kde.kwin.Script.stop >/dev/null 2>&1 || true
-        # The last list printed, without KWin's own prefix.
-        tac "$work/compositor.log" | awk -F'\t' '/tallyroll-windows-end/ { if (seen) exit; seen = 1; next }
-            seen && /tallyroll-window\t/ { print $2 "\t" $3 "\t" $4 "\t" $5 }' | tac
+    var w = windows[i], f = w.frameGeometry, c = w.bufferGeometry;
+    say(w.caption + "\t" + f.x + "," + f.y + "," + f.width + "," + f.height + "\t" + c.x + "," + c.y + ","
+        + c.width + "," + c.height + "\t" + w.minimizable + "\t" + w.minimized);
+}'
         ;;
     *) return 1 ;;
     esac

@@ -51,22 +51,28 @@ bars_readable() { # picture what
         fail "$2: a title bar of the program's below 4.5:1: $(cat "$work/bars")"
     echo "$2: $(tr '\n' ';' <"$work/bars")"
 }
-# The compositor's list of the windows, where it gives one.
+# The compositor's list of the windows, where it gives one (sway, KWin).
+has_window_list() { [ "$compositor" = sway ] || [ "$compositor" = kwin ]; }
 windows_listed() {
     compositor_windows >"$work/windows" 2>/dev/null && [ -s "$work/windows" ]
+}
+list_windows() { # what
+    windows_listed || fail "$1: $compositor listed no window of the game"
 }
 # Each window whose title matches has no minimise button of the
 # compositor's: the compositor draws no frame round it (the program draws
 # its own, without minimise), or it may not be minimised.
 no_minimise() { # title-pattern what
-    windows_listed || return 0
+    has_window_list || return 0
+    list_windows "$2"
     awk -F'\t' -v t="$1" '$1 ~ t { found = 1; if ($2 != $3 && $4 == "true") bad = bad $0 "; " }
         END { if (!found) print "no window " t; else if (bad) print bad; exit !(found && !bad) }' \
         "$work/windows" >"$work/minimise" || fail "$2 has the compositor's minimise: $(cat "$work/minimise")"
 }
 # Every window of the game lies inside the screen, frame and all.
 listed_inside() { # what
-    windows_listed || return 0
+    has_window_list || return 0
+    list_windows "$1"
     awk -F'\t' -v w=1024 -v h=768 '{ split($2, f, ","); if (f[1] < 0 || f[2] < 0 || f[1] + f[3] > w || f[2] + f[4] > h) bad = bad $0 "; " }
         END { if (bad) print bad; exit bad != "" }' "$work/windows" >"$work/outside" ||
         fail "$1: the compositor lists a window off the screen: $(cat "$work/outside")"
@@ -122,6 +128,45 @@ sleep 0.3
 shoot "$work/box.png"
 bars_readable "$work/box.png" "a message box"
 no_minimise '^Information$' "a message box"
+if [ "$compositor" = kwin ]; then
+    # As the task bar does: shown again, a window is also activated.
+    minimise() { # title true|false
+        kwin_script "var windows = workspace.clientList();
+for (var i = 0; i < windows.length; i++) if (windows[i].caption == \"$1\") {
+    windows[i].minimized = $2;
+    if (!$2) workspace.activeClient = windows[i];
+}" >/dev/null
+    }
+    is_minimised() { # title true|false
+        windows_listed && awk -F'\t' -v t="$1" -v m="$2" '$1 == t { found = 1; if ($5 != m) bad = 1 }
+            END { exit !(found && !bad) }' "$work/windows"
+    }
+    # The board minimised (its frame is KWin's, with minimise) while the box
+    # asks, and shown again: the box is there with it. (KWin hides a box
+    # with its board, or keeps it on the screen if it knows it modal.)
+    minimise Tallyroll true
+    wait_until "KWin did not minimise the board" is_minimised Tallyroll true
+    minimise Tallyroll false
+    wait_until "the board did not come back" is_minimised Tallyroll false
+    wait_until "the message box did not come back with its board" is_minimised Information false
+    # The box minimised alone (KWin's keys can, and through XWayland its
+    # frame): natively it comes back as soon as the board has the keyboard,
+    # at once or after a click on the board, which the box blocks; through
+    # XWayland it takes the board down with it, and comes back with it.
+    if awk -F'\t' '$1 == "Information" && $4 == "true" { found = 1 } END { exit !found }' "$work/windows"; then
+        read -r bx by bw bh < <(awk -F'\t' '$1 == "Tallyroll" { split($3, c, ","); print c[1], c[2], c[3], c[4] }' \
+            "$work/windows")
+        minimise Information true
+        if [ "$path" = native ]; then
+            box_back_soon() { wait_for 1 is_minimised Information false; }
+            box_back_soon || click_at $((bx + bw / 2)) $((by + bh - 4))
+        else
+            wait_until "the board stayed on the screen, blocked, with its box minimised" is_minimised Tallyroll true
+            minimise Tallyroll false
+        fi
+        wait_until "the message box stayed minimised" is_minimised Information false
+    fi
+fi
 keys Return
 heard_next '^name Square 7, Blue$' "Blue's successful challenge"
 heard_next '^focus push button Square 7, Blue$' "the keyboard back on the board after the challenge"
@@ -156,9 +201,11 @@ heard_next '^focus .*' "the keyboard back on the board"
 # New Game frees the square; Exit ends the game.
 keys alt+n
 heard_next '^name Square 7, free$' "New Game"
+exit_pressed=$(date +%s%N)
 keys alt+x
 wait_until "the game did not end on Exit" eval '! kill -0 "$game" 2>/dev/null'
 wait "$game" && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status on Exit"
+echo "Exit: status 0 within $((($(date +%s%N) - exit_pressed) / 1000000)) ms of the keys"
 
 echo "PASS: a whole game on $compositor, $path, at scale $scale"

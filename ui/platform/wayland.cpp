@@ -3,6 +3,7 @@
 #include "wayland.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -102,10 +103,41 @@ bool IsMappingAgain(const QWidget *window)
     return window->property(MappingAgainProperty).toBool();
 }
 
+namespace {
+
+// On X11: a modal box minimised by the window manager takes the window it
+// blocks down with it, so that the game is minimised as a whole and shown
+// again as a whole, never a blocked board with its box out of sight.
+class TMinimiseWithBox : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched == QApplication::activeModalWidget()) {
+            auto *box = static_cast<QWidget *>(watched);
+            QWidget *owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            // The whole chain of owners: a box over the challenge window
+            // over the board.
+            for (; box->isMinimized() && owner;
+                 owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr) {
+                if (!owner->isMinimized() && owner->isVisible())
+                    owner->showMinimized();
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void PassKeyboardToModalBoxes()
 {
-    if (!OnWayland())
+    if (!OnWayland()) {
+        qApp->installEventFilter(new TMinimiseWithBox(qApp));
         return;
+    }
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *focus) {
         QWidget *modal = QApplication::activeModalWidget();
         if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle())

@@ -6,7 +6,8 @@
 // stacks and activates them: a window cannot raise itself, and asking to be
 // activated only marks it urgent on many compositors (sway among them). A
 // window that is mapped anew, though, is put in front with the keyboard by
-// every compositor. Each function does nothing on other platforms.
+// every compositor. Each function does nothing on other platforms, but where
+// it says otherwise.
 
 class QWidget;
 
@@ -44,5 +45,7 @@ bool IsMappingAgain(const QWidget *window);
 // From now on, a window of the program that gets the keyboard while a modal
 // box blocks it (the player clicked the board under the box) hands it on to
 // the box, which comes to the front. Else the keyboard stays with a window
-// that takes no input, and the box, behind it, gets no keys.
+// that takes no input, and the box, behind it, gets no keys. On X11, where
+// the window manager does that itself, a box minimised (KWin lets a player)
+// takes the windows it blocks down with it.
 void PassKeyboardToModalBoxes();
