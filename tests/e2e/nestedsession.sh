@@ -230,14 +230,16 @@ heard_next() { # pattern what
 # Keys and the pointer, through the compositor's window on the X display.
 # The pointer stays on the output, so that the compositor keeps the
 # keyboard; clicks are at x, y of the screen in the desktop's units.
-# The pointer rests in the top left corner, away from the edges that
-# tell whether a window leaves the screen.
-DISPLAY=$outer xdotool mousemove 1 1
+# The pointer rests on the screen's last pixel, where the compositor draws
+# nothing of it (a pointer is drawn down and right of its point), so that it
+# hides no window's title.
+rest_pointer() { DISPLAY=$outer xdotool mousemove $((screen_width - 1)) $((screen_height - 1)); }
+rest_pointer
 keys() { DISPLAY=$outer xdotool key --delay 60 "$@"; sleep 0.15; }
 click_at() { # x y
     DISPLAY=$outer xdotool mousemove --sync $(($1 * scale)) $(($2 * scale)) click 1
     sleep 0.1
-    DISPLAY=$outer xdotool mousemove 1 1
+    rest_pointer
 }
 # The compositor's picture of the whole screen.
 shoot() { # file

@@ -195,6 +195,14 @@ bars_readable "$work/help.png" "the help"
 "$pictures" inside "$work/desktop.png" "$work/help.png" >"$work/inside" ||
     fail "the help leaves the screen: $(cat "$work/inside")"
 listed_inside "the help"
+# Some of the board stays in sight round the help, for a click that brings
+# the board back.
+if has_window_list; then
+    list_windows "the help"
+    awk -F'\t' '$1 == "Tallyroll" { split($2, b, ",") } $1 ~ /^Tallyroll Help/ { split($2, h, ","); help = 1 }
+        END { exit !(help && (b[1] < h[1] || b[2] < h[2] || b[1] + b[3] > h[1] + h[3] || b[2] + b[4] > h[2] + h[4])) }' \
+        "$work/windows" || fail "the help hides the whole board: $(cat "$work/windows")"
+fi
 keys Escape
 heard_next '^focus .*' "the keyboard back on the board"
 

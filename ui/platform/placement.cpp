@@ -129,6 +129,13 @@ void PlaceBesideOnFirstShow(QWidget *window, const QWidget *other, int minimumWi
         window->resize(FittedClientSize(screen->availableGeometry(), window->size(), frame));
     }
     if (OnWayland()) {
+        // Where the compositor centres it over `other` (or over the screen,
+        // with `other` in the middle), a band of `other` stays in sight
+        // above and below it, for a click that brings `other` back.
+        if (other && other->isVisible()) {
+            const int band = 2 * other->fontMetrics().height();
+            window->resize(window->width(), qMax(band, qMin(window->height(), other->height() - 2 * band)));
+        }
         window->setProperty(CentredProperty, true);
         return;
     }

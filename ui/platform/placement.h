@@ -35,8 +35,11 @@ QRect FrameBeside(const QRect &area, const QRect &beside, const QSize &whole, in
 void CentreOnFirstShow(QWidget *window);
 
 // The same, but beside `other` (see FrameBeside) where the screen has room,
-// narrowed to `minimumWidth` at most; centred where it has none. Only the
-// size is fitted on Wayland, where the compositor places the windows.
+// narrowed to `minimumWidth` at most; centred where it has none. On
+// Wayland, where the compositor places the windows, only the size: fitted
+// to the screen, and shorter than `other` by two lines of text at each end,
+// so that a compositor that centres it over `other` leaves `other` in
+// reach of a click.
 void PlaceBesideOnFirstShow(QWidget *window, const QWidget *other, int minimumWidth);
 
 // Makes a modeless window visible and brings it to the front with the keyboard;
