@@ -45,11 +45,17 @@ done
 # Qt's Fusion palette, which the tests run with, the bar is the selection's
 # colour while the window has the keyboard and the mid grey while it has
 # not. The compositor's frames are only measured, for the README's table.
+# Natively on weston and mutter every window has the program's own bar, on
+# KWin the dialogs do: the picture must show one.
 own_bars=(308cc6 b8b8b8)
-bars_readable() { # picture what
+bars_readable() { # picture what [dialog]
     "$pictures" bars "$work/desktop.png" "$1" "$scale" "${own_bars[@]}" >"$work/bars" ||
         fail "$2: a title bar of the program's below 4.5:1: $(cat "$work/bars")"
     echo "$2: $(tr '\n' ';' <"$work/bars")"
+    if [ "$path" = native ] && { [ "$compositor" = weston ] || [ "$compositor" = mutter ] ||
+        { [ "$compositor" = kwin ] && [ "${3:-}" = dialog ]; }; }; then
+        grep -q "#308cc6\|#b8b8b8" "$work/bars" || fail "$2 has no title bar of the program's: $(cat "$work/bars")"
+    fi
 }
 # The compositor's list of the windows, where it gives one (sway, KWin).
 has_window_list() { [ "$compositor" = sway ] || [ "$compositor" = kwin ]; }
@@ -120,13 +126,13 @@ press_until_heard c '^focus push button Cancel$' "the challenge window with the 
 sleep 0.5
 shoot "$work/challenge.png"
 cp "$work/challenge.png" "$shots/$name-challenge.png"
-bars_readable "$work/challenge.png" "the challenge window"
+bars_readable "$work/challenge.png" "the challenge window" dialog
 no_minimise '^Tallyroll: Challenge$' "the challenge window"
 keys alt+p Down space Return
 heard_next '^focus push button Yes$' "the question whether the challenge succeeded"
 sleep 0.3
 shoot "$work/box.png"
-bars_readable "$work/box.png" "a message box"
+bars_readable "$work/box.png" "a message box" dialog
 no_minimise '^Information$' "a message box"
 if [ "$compositor" = kwin ]; then
     # As the task bar does: shown again, a window is also activated.
@@ -179,7 +185,7 @@ keys Escape
 heard_next '^focus .*' "the failed-challenge window"
 sleep 0.3
 shoot "$work/failed.png"
-bars_readable "$work/failed.png" "the failed-challenge window"
+bars_readable "$work/failed.png" "the failed-challenge window" dialog
 no_minimise '^Game: Challenge Failed$' "the failed-challenge window"
 keys alt+r ctrl+a 7 shift+Tab Return
 heard_next '^name Square 7, Red$' "Red's take"
@@ -192,12 +198,19 @@ sleep 0.8
 shoot "$work/help.png"
 cp "$work/help.png" "$shots/$name-help.png"
 bars_readable "$work/help.png" "the help"
-"$pictures" inside "$work/desktop.png" "$work/help.png" >"$work/inside" ||
-    fail "the help leaves the screen: $(cat "$work/inside")"
-listed_inside "the help"
-# Some of the board stays in sight round the help, for a click that brings
-# the board back.
+# Inside the screen: by the compositor's list where it keeps one, else by
+# its picture, whose last row and column only the desktop may show.
 if has_window_list; then
+    listed_inside "the help"
+else
+    "$pictures" inside "$work/desktop.png" "$work/help.png" >"$work/inside" ||
+        fail "the help leaves the screen: $(cat "$work/inside")"
+fi
+# Where the desktop places the windows (natively, or a tiling desktop), some
+# of the board stays in sight round the help, for a click that brings the
+# board back. (Through XWayland elsewhere the game places the help itself:
+# beside the board where the screen has room.)
+if has_window_list && { [ "$path" = native ] || [ "$compositor" = sway ]; }; then
     list_windows "the help"
     awk -F'\t' '$1 == "Tallyroll" { split($2, b, ",") } $1 ~ /^Tallyroll Help/ { split($2, h, ","); help = 1 }
         END { exit !(help && (b[1] < h[1] || b[2] < h[2] || b[1] + b[3] > h[1] + h[3] || b[2] + b[4] > h[2] + h[4])) }' \

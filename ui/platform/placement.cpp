@@ -128,7 +128,8 @@ void PlaceBesideOnFirstShow(QWidget *window, const QWidget *other, int minimumWi
             frame.setTop(2 * window->fontMetrics().height());
         window->resize(FittedClientSize(screen->availableGeometry(), window->size(), frame));
     }
-    if (OnWayland()) {
+    // On Wayland and on a tiling desktop, the desktop places the windows.
+    if (OnWayland() || DesktopTiles()) {
         // Where the compositor centres it over `other` (or over the screen,
         // with `other` in the middle), a band of `other` stays in sight
         // above and below it, for a click that brings `other` back.

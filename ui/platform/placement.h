@@ -36,7 +36,8 @@ void CentreOnFirstShow(QWidget *window);
 
 // The same, but beside `other` (see FrameBeside) where the screen has room,
 // narrowed to `minimumWidth` at most; centred where it has none. On
-// Wayland, where the compositor places the windows, only the size: fitted
+// Wayland and on a tiling desktop, which place the windows, only the
+// size: fitted
 // to the screen, and shorter than `other` by two lines of text at each end,
 // so that a compositor that centres it over `other` leaves `other` in
 // reach of a click.
