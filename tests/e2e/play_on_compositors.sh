@@ -20,6 +20,10 @@ compositor=$3
 path=$4
 scale=$5
 mkdir -p "$shots"
+# In a sanitizer build: whole stacks for a leak report, so that what the
+# system's libraries keep for the process's life (Mesa's EGL, the screen
+# reader's bridge) is known by its library and left aside.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 source "$(dirname "$0")/nestedsession.sh"
 pictures="$(dirname "$0")/compositor_pictures.py"
 name="$compositor-$path-x$scale"
