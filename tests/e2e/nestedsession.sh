@@ -52,6 +52,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL ($compositor, $path, scale $scale): $*" >&2
     DISPLAY=$outer import -window root "$shots/$compositor-$path-x$scale-failure.png" 2>/dev/null
+    [ -f "$work/game.log" ] && cp "$work/game.log" "$shots/$compositor-$path-x$scale-failure.log"
     [ -f "$work/compositor.log" ] && tail -5 "$work/compositor.log" >&2
     [ -f "$work/game.log" ] && tail -5 "$work/game.log" >&2
     exit 1
