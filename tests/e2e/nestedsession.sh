@@ -31,19 +31,7 @@ require_qt_wayland_plugin
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
-    done
-    for _ in $(seq 40); do
-        local alive=0
-        for pid in "${pids[@]}"; do our_running_child "$pid" && alive=1; done
-        [ "$alive" -eq 0 ] && break
-        sleep 0.05
-    done
-    for pid in "${pids[@]}"; do
-        if our_running_child "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
-    done
+    stop_children "${pids[@]}"
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -68,17 +56,6 @@ wait_until() { # what command...
     local deadline=$((SECONDS + bound))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${bound} s)"
-        sleep 0.05
-    done
-}
-
-# The same, false when the command never succeeds within `seconds` (more on
-# a busy machine).
-wait_for() { # seconds command...
-    local deadline=$((SECONDS + $(patience "$1")))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }

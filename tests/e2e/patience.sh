@@ -22,3 +22,33 @@ our_running_child() { # pid
     read -r state parent _ <<<"${stat##*) }"
     [ "$state" != Z ] && [ "$parent" = "$BASHPID" ]
 }
+
+# Runs a command until it succeeds, `seconds` at most; false if it never
+# does.
+wait_for() { # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Ends the test's own running children among `pids`: asked first, and
+# whatever of them is still there after two seconds killed, so that they
+# are gone before the next test starts, which may want the same programs.
+stop_children() { # pid...
+    local pid
+    for pid in "$@"; do
+        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
+    for _ in $(seq 40); do
+        local alive=0
+        for pid in "$@"; do our_running_child "$pid" && alive=1; done
+        [ "$alive" -eq 0 ] && break
+        sleep 0.05
+    done
+    for pid in "$@"; do
+        if our_running_child "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+    done
+}

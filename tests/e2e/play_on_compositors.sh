@@ -168,7 +168,7 @@ for (var i = 0; i < windows.length; i++) if (windows[i].caption == \"$1\") {
             "$work/windows")
         minimise Information true
         if [ "$path" = native ]; then
-            box_back_soon() { wait_for 1 is_minimised Information false; }
+            box_back_soon() { wait_for "$(patience 1)" is_minimised Information false; }
             box_back_soon || click_at $((bx + bw / 2)) $((by + bh - 4))
         else
             wait_until "the board stayed on the screen, blocked, with its box minimised" is_minimised Tallyroll true

@@ -24,14 +24,8 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     [ -n "${pointer_fd:-}" ] && exec {pointer_fd}>&- 2>/dev/null
-    for pid in "${pids[@]}"; do
-        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
-    done
-    sleep 0.5
-    # A game stuck in Qt's Wayland teardown ignores SIGTERM.
-    for pid in "${pids[@]}"; do
-        if our_running_child "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
-    done
+    # A game stuck in Qt's Wayland teardown ignores SIGTERM, and is killed.
+    stop_children "${pids[@]}"
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -71,16 +65,7 @@ chmod 644 "$work/sway.conf"
     >"$work/sway.log" 2>&1 &
 pids+=($!)
 
-# Runs a command until it succeeds, `seconds` at most.
-wait_for() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-# The same, failing the test with `what` when it never succeeds: twenty
+# Runs a command until it succeeds (wait_for), failing the test with `what` when it never succeeds: twenty
 # seconds on an idle machine, longer on a busy one.
 wait_until() { # what command...
     local what=$1

@@ -10,20 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do
-        if our_running_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
-    done
-    # Gone before the next test starts, which may want the same programs;
-    # whatever of ours is still there after two seconds is killed.
-    for _ in $(seq 40); do
-        local alive=0
-        for pid in "${pids[@]}"; do our_running_child "$pid" && alive=1; done
-        [ "$alive" -eq 0 ] && break
-        sleep 0.05
-    done
-    for pid in "${pids[@]}"; do
-        if our_running_child "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
-    done
+    stop_children "${pids[@]}"
     rm -rf "$work"
 }
 trap cleanup EXIT
