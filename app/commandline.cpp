@@ -3,7 +3,7 @@
 #include "commandline.h"
 
 #include "displaycheck.h"
-#include "platform/uilanguage.h"
+#include "language/uilanguage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

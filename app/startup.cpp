@@ -9,11 +9,11 @@
 #include "busydelay.h"
 #include "formreferences.h"
 #include "formset.h"
-#include "platform/application.h"
-#include "platform/display.h"
-#include "platform/messagebox.h"
+#include "help/application.h"
+#include "desktop/display.h"
+#include "controls/messagebox.h"
 #include "stopsignals.h"
-#include "storedpictures.h"
+#include "drawing/storedpictures.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "warmup.h"
 
-#include "platform/formfont.h"
-#include "storedpictures.h"
+#include "drawing/formfont.h"
+#include "drawing/storedpictures.h"
 
 #include <QDBusConnection>
 #include <QFontDatabase>

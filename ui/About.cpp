@@ -3,8 +3,8 @@
 #include "About.h"
 
 #include "formreferences.h"
-#include "platform/textfit.h"
-#include "storedpictures.h"
+#include "drawing/textfit.h"
+#include "drawing/storedpictures.h"
 #include "ui_About.h"
 
 #include <QCloseEvent>

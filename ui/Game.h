@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "boardkeys.h"
+#include "board/boardkeys.h"
 #include "diceroller.h"
 #include "gamestate.h"
 

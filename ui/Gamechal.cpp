@@ -5,11 +5,11 @@
 #include "Game.h"
 #include "challenge.h"
 #include "formreferences.h"
-#include "platform/messagebox.h"
-#include "platform/radiogroup.h"
-#include "platform/textfit.h"
-#include "ruletexts.h"
-#include "toqt.h"
+#include "controls/messagebox.h"
+#include "controls/radiogroup.h"
+#include "drawing/textfit.h"
+#include "language/ruletexts.h"
+#include "drawing/toqt.h"
 #include "ui_Gamechal.h"
 
 #include <QRadioButton>

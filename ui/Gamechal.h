@@ -5,7 +5,7 @@
 #include "challenge.h"
 #include "player.h"
 
-#include "platform/form.h"
+#include "controls/form.h"
 
 #include <QString>
 

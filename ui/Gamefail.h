@@ -4,7 +4,7 @@
 
 #include "player.h"
 
-#include "platform/form.h"
+#include "controls/form.h"
 
 #include <memory>
 

@@ -10,10 +10,10 @@
 #include "gamekeys.h"
 #include "help/helpkey.h"
 #include "help/winhelp.h"
-#include "platform/application.h"
-#include "platform/placement.h"
-#include "platform/wayland.h"
-#include "platform/x11window.h"
+#include "help/application.h"
+#include "desktop/placement.h"
+#include "desktop/wayland.h"
+#include "desktop/x11window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "boardkeys.h"
+#include "board/boardkeys.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "Gamefail.h"
 #include "challenges.h"
 #include "gamefixture.h"
-#include "platform/radiogroup.h"
+#include "controls/radiogroup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "Gamechal.h"
 #include "challenges.h"
 #include "gamefixture.h"
-#include "platform/radiogroup.h"
+#include "controls/radiogroup.h"
 #include "schemes.h"
-#include "squarepanel.h"
+#include "board/squarepanel.h"
 
 #include <QDir>
 #include <QLabel>

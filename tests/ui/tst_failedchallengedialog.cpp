@@ -5,7 +5,7 @@
 #include "Gamefail.h"
 #include "challenges.h"
 #include "gamefixture.h"
-#include "squarepanel.h"
+#include "board/squarepanel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

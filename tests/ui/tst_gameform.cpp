@@ -3,10 +3,10 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "challenges.h"
-#include "dieimage.h"
+#include "board/dieimage.h"
 #include "gamefixture.h"
-#include "ruletexts.h"
-#include "squarepanel.h"
+#include "language/ruletexts.h"
+#include "board/squarepanel.h"
 #include "storedlayout.h"
 #include "ui_Game.h"
 

@@ -9,7 +9,7 @@
 #include "help/helpmarkup.h"
 #include "help/helpviewer.h"
 #include "help/winhelp.h"
-#include "platform/application.h"
+#include "help/application.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 #include "Gamechal.h"
-#include "boardcursor.h"
+#include "board/boardcursor.h"
 #include "challenges.h"
 #include "gamefixture.h"
 #include "gamekeys.h"
-#include "platform/announcer.h"
-#include "platform/application.h"
-#include "ruletexts.h"
-#include "squarepanel.h"
+#include "access/announcer.h"
+#include "help/application.h"
+#include "language/ruletexts.h"
+#include "board/squarepanel.h"
 
 #include <QAccessible>
 #include <QAction>

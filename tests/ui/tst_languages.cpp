@@ -8,16 +8,16 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
-#include "boardnews.h"
+#include "board/boardnews.h"
 #include "challenges.h"
-#include "dieimage.h"
+#include "board/dieimage.h"
 #include "gamefixture.h"
 #include "help/helpviewer.h"
-#include "platform/messagebox.h"
-#include "platform/radiogroup.h"
-#include "platform/uilanguage.h"
-#include "ruletexts.h"
-#include "squarepanel.h"
+#include "controls/messagebox.h"
+#include "controls/radiogroup.h"
+#include "language/uilanguage.h"
+#include "language/ruletexts.h"
+#include "board/squarepanel.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "platform/ownframe.h"
-#include "platform/readablecolours.h"
+#include "desktop/ownframe.h"
+#include "drawing/readablecolours.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "platform/readablecolours.h"
+#include "drawing/readablecolours.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Runs with QT_SCALE_FACTOR=2.
 #include "Game.h"
-#include "dieimage.h"
+#include "board/dieimage.h"
 #include "gamefixture.h"
 
 #include <QtTest>

@@ -9,7 +9,7 @@
 #include "formreferences.h"
 #include "gamefixture.h"
 #include "messageboxes.h"
-#include "platform/application.h"
+#include "help/application.h"
 #include "startup.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "storedpictures.h"
+#include "drawing/storedpictures.h"
 
 #include <QDir>
 #include <QFile>

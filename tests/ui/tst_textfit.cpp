@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "platform/textfit.h"
+#include "drawing/textfit.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "helpkey.h"
 
-#include "platform/application.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "helppage.h"
 #include "readertext.h"
 
-#include "platform/accessiblewidget.h"
-#include "platform/screenplaces.h"
+#include "access/accessiblewidget.h"
+#include "access/screenplaces.h"
 
 #include <QAccessible>
 #include <QHash>

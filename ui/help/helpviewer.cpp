@@ -5,13 +5,13 @@
 #include "excerpt.h"
 #include "helppage.h"
 
-#include "platform/accessiblewidget.h"
-#include "platform/activation.h"
-#include "platform/announcer.h"
-#include "platform/ownframe.h"
-#include "platform/placement.h"
-#include "platform/uilanguage.h"
-#include "platform/wayland.h"
+#include "access/accessiblewidget.h"
+#include "desktop/activation.h"
+#include "access/announcer.h"
+#include "desktop/ownframe.h"
+#include "desktop/placement.h"
+#include "language/uilanguage.h"
+#include "desktop/wayland.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "challenges.h"
-#include "ruletexts.h"
+#include "language/ruletexts.h"
 
 #include "Game.h"
 #include "Gamechal.h"

@@ -3,9 +3,9 @@
 #include "gamefixture.h"
 
 #include "Game.h"
-#include "dieimage.h"
+#include "board/dieimage.h"
 #include "formset.h"
-#include "squarepanel.h"
+#include "board/squarepanel.h"
 #include "startup.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "screenplaces.h"
 
-#include "x11window.h"
+#include "desktop/x11window.h"
 
 #include <QHash>
 #include <QPointer>

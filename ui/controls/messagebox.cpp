@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "messagebox.h"
 
-#include "activation.h"
-#include "drawnicon.h"
-#include "ownframe.h"
-#include "wayland.h"
+#include "desktop/activation.h"
+#include "drawing/drawnicon.h"
+#include "desktop/ownframe.h"
+#include "desktop/wayland.h"
 
 #include <QApplication>
 #include <QEventLoop>

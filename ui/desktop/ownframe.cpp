@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ownframe.h"
 
-#include "readablecolours.h"
+#include "drawing/readablecolours.h"
 #include "wayland.h"
 
 #include <QApplication>

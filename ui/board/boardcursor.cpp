@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "boardcursor.h"
 
-#include "platform/pixelgrid.h"
+#include "drawing/pixelgrid.h"
 
 #include <QPainter>
 

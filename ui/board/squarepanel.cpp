@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "squarepanel.h"
 
-#include "platform/pixelgrid.h"
-#include "ruletexts.h"
-#include "toqt.h"
+#include "drawing/pixelgrid.h"
+#include "language/ruletexts.h"
+#include "drawing/toqt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

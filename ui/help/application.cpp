@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "help/winhelp.h"
+#include "winhelp.h"
 
 #include <QCoreApplication>
 

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
-#include "accessiblewidget.h"
-#include "activation.h"
-#include "formfont.h"
-#include "ownframe.h"
-#include "pixelgrid.h"
-#include "placement.h"
-#include "wayland.h"
-#include "x11window.h"
+#include "access/accessiblewidget.h"
+#include "desktop/activation.h"
+#include "drawing/formfont.h"
+#include "desktop/ownframe.h"
+#include "drawing/pixelgrid.h"
+#include "desktop/placement.h"
+#include "desktop/wayland.h"
+#include "desktop/x11window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include "accessiblewidget.h"
-#include "announcer.h"
-#include "pixelgrid.h"
-#include "screenplaces.h"
+#include "access/accessiblewidget.h"
+#include "access/announcer.h"
+#include "drawing/pixelgrid.h"
+#include "access/screenplaces.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "bitbtn.h"
 
-#include "drawnicon.h"
+#include "drawing/drawnicon.h"
 #include "mnemonic.h"
 
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include "squarepanel.h"
 
-#include "platform/accessiblewidget.h"
-#include "platform/screenplaces.h"
+#include "access/accessiblewidget.h"
+#include "access/screenplaces.h"
 #include <QCoreApplication>
 
 namespace {
