@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
 #include "Game.h"
+#include "access/accessiblewidget.h"
 #include "buscheck.h"
 #include "commandline.h"
 #include "formreferences.h"
-#include "access/accessiblewidget.h"
 #include "language/uilanguage.h"
 #include "platformchoice.h"
 #include "startup.h"

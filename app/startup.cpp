@@ -7,13 +7,14 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "busydelay.h"
+#include "controls/messagebox.h"
+#include "desktop/display.h"
+#include "drawing/storedpictures.h"
 #include "formreferences.h"
 #include "formset.h"
 #include "help/application.h"
-#include "desktop/display.h"
-#include "controls/messagebox.h"
+#include "model/gamemodel.h"
 #include "stopsignals.h"
-#include "drawing/storedpictures.h"
 
 #include <QApplication>
 
@@ -23,19 +24,22 @@ TStartupWindows TStartupWindows::Shipped()
 {
     TStartupWindows windows;
     windows.Splash = [] { return new TAbout_Form; };
-    windows.Game = [] { return new TGameForm; };
+    windows.Game = [](GameModel &game, const TApplication &application) { return new TGameForm(game, application); };
     // The dialogs belong to the main window so that the desktop keeps them
     // above it; they are windows of their own and are shown separately.
-    windows.Challenge = [](QWidget *owner) { return new TGameChallengeForm(owner); };
-    windows.FailedChallenge = [](QWidget *owner) { return new TGameFailedChallengeForm(owner); };
+    windows.Challenge = [](GameModel &game, QWidget *owner) { return new TGameChallengeForm(game, owner); };
+    windows.FailedChallenge = [](GameModel &game, QWidget *owner) { return new TGameFailedChallengeForm(game, owner); };
     return windows;
 }
 
 int RunProgram(const TStartupWindows &windows)
 {
-    const auto done = [&windows](const QString &step) {
+    // The program as a whole, and the one game it plays; both outlive the windows.
+    TApplication application;
+    GameModel game;
+    const auto done = [&windows, &application](const QString &step) {
         if (windows.StepDone)
-            windows.StepDone(step);
+            windows.StepDone(step, application);
     };
     try {
         About_Form = windows.Splash(); // its five seconds start here
@@ -47,18 +51,18 @@ int RunProgram(const TStartupWindows &windows)
         // The icon of every framed window to come; the splash has no frame,
         // and is not kept waiting for the picture.
         QApplication::setWindowIcon(ProgramIcon());
-        Application.SetTitle(QStringLiteral("Tallyroll"));
+        application.SetTitle(QStringLiteral("Tallyroll"));
         done(QStringLiteral("title set"));
-        Application.HelpFile = QStringLiteral("TALYROLL.HLP");
+        application.HelpFile = QStringLiteral("TALYROLL.HLP");
         done(QStringLiteral("help file set"));
-        GameForm = windows.Game();
+        GameForm = windows.Game(game, application);
         GameForm->winId(); // its native window exists at once, hidden
         done(QStringLiteral("main window created"));
-        GameChallengeForm = windows.Challenge(GameForm);
+        GameChallengeForm = windows.Challenge(game, GameForm);
         done(QStringLiteral("challenge dialog created"));
-        GameFailedChallengeForm = windows.FailedChallenge(GameForm);
+        GameFailedChallengeForm = windows.FailedChallenge(game, GameForm);
         done(QStringLiteral("failed-challenge dialog created"));
-        ConnectForms();
+        ConnectForms(game, application);
     } catch (const std::exception &error) {
         QApplication::setWindowIcon(ProgramIcon());
         ShowApplicationError(QString::fromLocal8Bit(error.what()));

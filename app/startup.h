@@ -6,8 +6,10 @@
 
 #include <functional>
 
+class GameModel;
 class QWidget;
 class TAbout_Form;
+class TApplication;
 class TGameForm;
 class TGameChallengeForm;
 class TGameFailedChallengeForm;
@@ -17,17 +19,18 @@ class TGameFailedChallengeForm;
 // throwing.
 struct TStartupWindows {
     std::function<TAbout_Form *()> Splash;
-    std::function<TGameForm *()> Game;
-    std::function<TGameChallengeForm *(QWidget *owner)> Challenge;
-    std::function<TGameFailedChallengeForm *(QWidget *owner)> FailedChallenge;
-    // Told the name of each step of start-up as it ends; for tests.
-    std::function<void(const QString &step)> StepDone;
+    std::function<TGameForm *(GameModel &game, const TApplication &application)> Game;
+    std::function<TGameChallengeForm *(GameModel &game, QWidget *owner)> Challenge;
+    std::function<TGameFailedChallengeForm *(GameModel &game, QWidget *owner)> FailedChallenge;
+    // Told the name of each step of start-up as it ends, and what the
+    // program has been told of itself so far; for tests.
+    std::function<void(const QString &step, const TApplication &application)> StepDone;
 
     static TStartupWindows Shipped();
 };
 
 // Runs the program once the application object exists: shows the splash
-// window, sets the title and the help file, creates the main window and the
+// window, sets the title and the help file, makes the game, creates the main window and the
 // two dialogs hidden, paints the splash, runs the busy delay, then shows
 // the main window and handles events until the program is ended. The
 // windows are then destroyed, last created first. Returns the exit code:

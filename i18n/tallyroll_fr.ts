@@ -187,6 +187,64 @@ Utilisation : %2 [--help] [--version]
     </message>
 </context>
 <context>
+    <name>GameBoard</name>
+    <message>
+        <source>&amp;Roll Dice</source>
+        <extracomment>Board button, 71 pixels wide. Its accelerator letter is also its key on the board: the three buttons and the menu bar need different letters.</extracomment>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Rouge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Bleu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Yellow:</source>
+        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
+        <translation>Jaune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
+        <translation>&amp;Passer</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge</source>
+        <extracomment>Board button, 74 pixels wide: disputes the last claim. Its accelerator letter is also its key on the board.</extracomment>
+        <translation>&amp;Contester</translation>
+    </message>
+    <message>
+        <source>Left die</source>
+        <extracomment>Screen-reader name of the left one of the three dice.</extracomment>
+        <translation>Dé de gauche</translation>
+    </message>
+    <message>
+        <source>Middle die</source>
+        <extracomment>Screen-reader name of the middle one of the three dice.</extracomment>
+        <translation>Dé du milieu</translation>
+    </message>
+    <message>
+        <source>Right die</source>
+        <extracomment>Screen-reader name of the right one of the three dice.</extracomment>
+        <translation>Dé de droite</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -425,41 +483,6 @@ Utilisation : %2 [--help] [--version]
 <context>
     <name>TGameForm</name>
     <message>
-        <source>&amp;Roll Dice</source>
-        <extracomment>Board button, 71 pixels wide. Its accelerator letter is also its key on the board: the three buttons and the menu bar need different letters.</extracomment>
-        <translation>&amp;Lancer</translation>
-    </message>
-    <message>
-        <source>Red:</source>
-        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
-        <translation>Rouge&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Blue:</source>
-        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
-        <translation>Bleu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Green:</source>
-        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
-        <translation>Vert&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Yellow:</source>
-        <extracomment>Bold legend before the prompt, in the player&apos;s colour; grows to the left.</extracomment>
-        <translation>Jaune&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Finished</source>
-        <extracomment>Board button, 67 pixels wide: ends the turn without a claim. Its accelerator letter is also its key on the board.</extracomment>
-        <translation>&amp;Passer</translation>
-    </message>
-    <message>
-        <source>&amp;Challenge</source>
-        <extracomment>Board button, 74 pixels wide: disputes the last claim. Its accelerator letter is also its key on the board.</extracomment>
-        <translation>&amp;Contester</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <extracomment>Menu bar menu.</extracomment>
         <translation>&amp;Aide</translation>
@@ -493,26 +516,6 @@ Utilisation : %2 [--help] [--version]
         <source>&amp;Ordering</source>
         <extracomment>Help menu item: how to get, build and install the game.</extracomment>
         <translation>&amp;Obtenir Tallyroll</translation>
-    </message>
-    <message>
-        <source>Left die</source>
-        <extracomment>Screen-reader name of the left one of the three dice.</extracomment>
-        <translation>Dé de gauche</translation>
-    </message>
-    <message>
-        <source>Middle die</source>
-        <extracomment>Screen-reader name of the middle one of the three dice.</extracomment>
-        <translation>Dé du milieu</translation>
-    </message>
-    <message>
-        <source>Right die</source>
-        <extracomment>Screen-reader name of the right one of the three dice.</extracomment>
-        <translation>Dé de droite</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>What a screen reader says for a prompt: %1 the player&apos;s name, %2 the prompt (empty when it is not that player&apos;s turn).</extracomment>
-        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "About.h"
 
-#include "formreferences.h"
-#include "drawing/textfit.h"
 #include "drawing/storedpictures.h"
+#include "drawing/textfit.h"
 #include "ui_About.h"
 
 #include <QCloseEvent>
@@ -66,12 +65,7 @@ TAbout_Form::TAbout_Form(QWidget *parent)
     Timer1->start();
 }
 
-TAbout_Form::~TAbout_Form()
-{
-    // The program-wide reference must not outlive the window.
-    if (About_Form == this)
-        About_Form = nullptr;
-}
+TAbout_Form::~TAbout_Form() = default;
 
 void TAbout_Form::Timer1Timer()
 {

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "Gamefail.h"
 
-#include "Game.h"
-#include "Gamechal.h"
 #include "challenge.h"
-#include "formreferences.h"
 #include "controls/messagebox.h"
+#include "desktop/placement.h"
 #include "drawing/textfit.h"
-#include "language/ruletexts.h"
 #include "drawing/toqt.h"
+#include "language/ruletexts.h"
+#include "model/gamemodel.h"
 #include "typednumber.h"
 #include "ui_Gamefail.h"
 
@@ -37,9 +36,9 @@ const std::array<const char *, PlayerCount> TakerNames{
 
 } // namespace
 
-TGameFailedChallengeForm::TGameFailedChallengeForm(QWidget *parent)
+TGameFailedChallengeForm::TGameFailedChallengeForm(GameModel &game, QWidget *parent)
     // A system menu whose Close acts as Cancel.
-    : TForm(parent, TBorder::DialogWithSystemMenu), Ui(std::make_unique<Ui::TGameFailedChallengeForm>())
+    : TForm(parent, TBorder::DialogWithSystemMenu), Game(game), Ui(std::make_unique<Ui::TGameFailedChallengeForm>())
 {
     Ui->setupUi(this);
     SetCancelButton(Ui->CloseBitBtn);
@@ -72,20 +71,26 @@ bool TGameFailedChallengeForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TGameFailedChallengeForm::Offer(TPlayer taker, TPlayer challenger)
+{
+    if (!isVisible()) {
+        Taker = OwnerCodeOf(taker);
+        TakeFrom = OwnerCodeOf(challenger);
+    }
+    ShowInFront(this);
+}
+
 void TGameFailedChallengeForm::FormShow()
 {
-    const TGameState &state = GameForm->GameState();
+    const TGameState &state = Game.State();
     Ui->NumberComboBox->clear();
     NumberValid = false;
+    if (TakeFrom == FreeSquare)
+        return; // shown without an offer: nothing to take
 
-    const TPlayer taker = state.LastChooser;
-    Taker = OwnerCodeOf(taker);
+    const TPlayer taker = PlayerOfOwnerCode(Taker);
     TakerColour = PlayerColour(taker);
     SetTextColour(Ui->Label1, ToQColor(TakerColour));
-
-    TakeFrom = GameChallengeForm->Challenger;
-    if (TakeFrom == FreeSquare)
-        return; // opened before any challenger was named: nothing to offer
     const TPlayer challenger = PlayerOfOwnerCode(TakeFrom);
     Ui->Label1->setText(TakeLabelText(taker, challenger));
     FitLabel();
@@ -112,7 +117,7 @@ void TGameFailedChallengeForm::NumberComboBoxExit()
 {
     const int square = TypedNumber();
     if (IsSquareNumber(square))
-        NumberValid = GameForm->GameState().Owners[square] == TakeFrom;
+        NumberValid = Game.State().Owners[square] == TakeFrom;
 }
 
 void TGameFailedChallengeForm::OKBitBtnClick()
@@ -123,14 +128,16 @@ void TGameFailedChallengeForm::OKBitBtnClick()
     }
     const int square = TypedNumber();
     if (square == 0) {
+        // The number was checked, and the box then emptied, or given text
+        // that reads as no number: the player takes nothing, and the
+        // failed challenge ends as Close ends it.
         hide();
         return;
     }
-    if (!TakeSquare(GameForm->GameState(), PlayerOfOwnerCode(Taker), PlayerOfOwnerCode(TakeFrom), square)) {
+    if (!Game.TakeSquare(PlayerOfOwnerCode(Taker), PlayerOfOwnerCode(TakeFrom), square)) {
         RefuseNumber();
         return;
     }
-    GameForm->ShowSquareOwner(square);
     hide();
 }
 

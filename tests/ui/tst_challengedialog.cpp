@@ -4,8 +4,8 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "challenges.h"
-#include "gamefixture.h"
 #include "controls/radiogroup.h"
+#include "gamefixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +62,7 @@ void TestChallengeDialog::init()
     TGameFixture::ClickButton("FinishedSpeedButton");
     TGameFixture::ClickButton("RollDiceSpeedButton");
     TGameFixture::ClickSquare(5);
-    QCOMPARE(GameForm->GameState().LastChooser, TPlayer::Green);
+    QCOMPARE(TGameFixture::State().LastChooser, TPlayer::Green);
 }
 
 void TestChallengeDialog::contentsAtOpening()
@@ -75,7 +75,7 @@ void TestChallengeDialog::contentsAtOpening()
     QVERIFY(!(GameChallengeForm->windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(GameChallengeForm->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
-    QCOMPARE(GameChallengeForm->ListedNames, (std::array<QString, 3>{"Red", "Blue", "Yellow"}));
+    QCOMPARE(ListedNames(), (QStringList{"Red", "Blue", "Yellow"}));
 
     QRadioButton *red = ListedChallenger("Red");
     QRadioButton *blue = ListedChallenger("Blue");
@@ -123,8 +123,9 @@ void TestChallengeDialog::dismissWithoutEffect()
     // Every way out short of OK leaves the board and the challenger as they were.
     QFETCH(QString, how);
     OpenChallenge();
-    const TGameState before = GameForm->GameState();
-    const TOwnerCode challenger = GameChallengeForm->Challenger;
+    const TGameState before = TGameFixture::State();
+    QSignalSpy owed(&TGameFixture::Game(), &GameModel::compensationDue);
+    QSignalSpy stands(&TGameFixture::Game(), &GameModel::claimStands);
     if (how == "Enter")
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     else if (how == "Esc")
@@ -138,8 +139,8 @@ void TestChallengeDialog::dismissWithoutEffect()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     QVERIFY(!GameChallengeForm->isVisible());
-    QVERIFY(GameForm->GameState() == before);
-    QCOMPARE(GameChallengeForm->Challenger, challenger);
+    QVERIFY(TGameFixture::State() == before);
+    QCOMPARE(owed.count() + stands.count(), 0);
     QCOMPARE(Game->Boxes.Shown.size(), 0);
 }
 
@@ -166,10 +167,9 @@ void TestChallengeDialog::successRecoloursAndClosesAndMayBeRepeated()
     QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
     QCOMPARE(Game->Boxes.Shown.first().Buttons, (QStringList{"&Yes", "&No"}));
     QVERIFY(!GameChallengeForm->isVisible());
-    QCOMPARE(GameChallengeForm->Challenger, OwnerCodeOf(TPlayer::Yellow));
     QCOMPARE(TGameFixture::Owners().at(4), QChar('4'));
     QCOMPARE(TGameFixture::FieldColour(5), QColor(255, 255, 0));
-    QCOMPARE(GameForm->GameState().CurrentPlayer, TPlayer::Blue);
+    QCOMPARE(TGameFixture::State().CurrentPlayer, TPlayer::Blue);
 
     OpenChallenge();
     QCOMPARE(GameChallengeForm->findChild<QLabel *>("Label1")->text(), QString("Green choose 5; challenge it?"));
@@ -195,21 +195,22 @@ void TestChallengeDialog::failureByChallengerWithoutSquares()
     QFETCH(QString, answer);
     OpenChallenge();
     ChooseChallenger("Blue");
-    const TGameState before = GameForm->GameState();
+    const TGameState before = TGameFixture::State();
+    QSignalSpy stands(&TGameFixture::Game(), &GameModel::claimStands);
     Game->Boxes.Answer({answer});
     QTest::mouseClick(ChallengeButton("OKBitBtn"), Qt::LeftButton);
 
     QCOMPARE(Game->Boxes.Texts(), QStringList{SuccessfulQuestion});
     QVERIFY(!GameChallengeForm->isVisible());
     QVERIFY(!GameFailedChallengeForm->isVisible());
-    QVERIFY(GameForm->GameState() == before);
-    QCOMPARE(GameChallengeForm->Challenger, OwnerCodeOf(TPlayer::Blue));
+    QVERIFY(TGameFixture::State() == before);
+    QCOMPARE(stands.count(), 1);
 }
 
 void TestChallengeDialog::failureOpensTheFailedDialog()
 {
     // A failed challenge by a square owner hands over to the failed dialog.
-    GameForm->GameState().Owners[20] = OwnerCodeOf(TPlayer::Red);
+    Give(TPlayer::Red, {20});
     OpenChallenge();
     ChooseChallenger("Red");
     Game->Boxes.Answer({"&No"});
@@ -353,10 +354,10 @@ void TestChallengeDialog::boardKeysDoNotReachThroughTheDialog()
 {
     // R, F and C belong to the board only while the board is the active window.
     OpenChallenge();
-    const TGameState before = GameForm->GameState();
+    const TGameState before = TGameFixture::State();
     QTest::keyClicks(GameChallengeForm, "rf");
     QTest::keyClick(GameChallengeForm, Qt::Key_R, Qt::AltModifier);
-    QVERIFY(GameForm->GameState() == before);
+    QVERIFY(TGameFixture::State() == before);
     QVERIFY(GameChallengeForm->isVisible());
 }
 

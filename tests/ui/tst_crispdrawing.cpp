@@ -3,11 +3,12 @@
 // Runs once for each scale factor CTest gives it in QT_SCALE_FACTOR.
 #include "Game.h"
 #include "Gamechal.h"
-#include "challenges.h"
-#include "gamefixture.h"
-#include "controls/radiogroup.h"
-#include "schemes.h"
+#include "board/gameboard.h"
 #include "board/squarepanel.h"
+#include "challenges.h"
+#include "controls/radiogroup.h"
+#include "gamefixture.h"
+#include "schemes.h"
 
 #include <QDir>
 #include <QLabel>
@@ -122,7 +123,7 @@ void TestCrispDrawing::squaresAreSolidBands()
     QWidget *client = GameForm->centralWidget();
     const QImage picture = client->grab().toImage();
     const qreal scale = picture.devicePixelRatio();
-    const QRect place = GameForm->Panel(square)->geometry();
+    const QRect place = GameForm->Board()->Panel(square)->geometry();
     const QColor field = claimed ? QColor(255, 0, 0) : GameForm->palette().color(QPalette::Button);
     for (int y = DeviceOf(place.top(), scale); y < DeviceOf(place.bottom() + 1, scale); ++y) {
         for (int x = DeviceOf(place.left(), scale); x < DeviceOf(place.right() + 1, scale); ++x) {
@@ -431,11 +432,11 @@ void TestCrispDrawing::cursorFrameIsASolidBand()
     if (owner != 0)
         Give(PlayerOfOwnerCode(TOwnerCode(owner)), {square});
     QTest::keyClicks(GameForm, QString::number(square));
-    QCOMPARE(GameForm->CursorSquare(), square);
+    QCOMPARE(GameForm->Board()->CursorSquare(), square);
 
     const QImage picture = GameForm->centralWidget()->grab().toImage();
     const qreal scale = picture.devicePixelRatio();
-    const QRect place = GameForm->Panel(square)->geometry();
+    const QRect place = GameForm->Board()->Panel(square)->geometry();
     const QRect outer = place.adjusted(-3, -3, 3, 3);
     const QRect inner = outer.adjusted(2, 2, -2, -2);
     const QColor ink = GameForm->palette().color(QPalette::WindowText);

@@ -3,9 +3,9 @@
 #include "Game.h"
 #include "Gamechal.h"
 #include "Gamefail.h"
+#include "board/squarepanel.h"
 #include "challenges.h"
 #include "gamefixture.h"
-#include "board/squarepanel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -150,7 +150,7 @@ void TestFailedChallengeDialog::validationSequence()
     QTest::mouseClick(Button("OKBitBtn"), Qt::LeftButton);
     QCOMPARE(Game->Boxes.Shown.size(), 1);
     QVERIFY(!GameFailedChallengeForm->isVisible());
-    QCOMPARE(GameForm->GameState().Owners[4], OwnerCodeOf(TPlayer::Red));
+    QCOMPARE(TGameFixture::State().Owners[4], OwnerCodeOf(TPlayer::Red));
     QCOMPARE(TGameFixture::FieldColour(4), QColor(255, 0, 0));
 }
 
@@ -191,7 +191,7 @@ void TestFailedChallengeDialog::enterInsteadOfTheSecondClickIsRefused()
     QVERIFY(TGameFixture::WaitUntilActive(GameFailedChallengeForm));
     QCOMPARE(Game->Boxes.Texts(), (QStringList{SelectNumber, SelectNumber, SelectNumber}));
     QCOMPARE(QApplication::focusWidget(), NumberBox());
-    QCOMPARE(GameForm->GameState().Owners[4], OwnerCodeOf(TPlayer::Blue));
+    QCOMPARE(TGameFixture::State().Owners[4], OwnerCodeOf(TPlayer::Blue));
 }
 
 void TestFailedChallengeDialog::choosingFromTheListTakesAtOnce()
@@ -217,7 +217,7 @@ void TestFailedChallengeDialog::choosingFromTheListTakesAtOnce()
 
     QTest::mouseClick(Button("OKBitBtn"), Qt::LeftButton);
     QCOMPARE(Game->Boxes.Shown.size(), 0);
-    QCOMPARE(GameForm->GameState().Owners[30], OwnerCodeOf(TPlayer::Red));
+    QCOMPARE(TGameFixture::State().Owners[30], OwnerCodeOf(TPlayer::Red));
     QVERIFY(!GameFailedChallengeForm->isVisible());
 }
 
@@ -377,10 +377,12 @@ void TestFailedChallengeDialog::secondFailureOnlyBringsItToTheFront()
     OpenChallenge();
     ChooseChallenger("Yellow");
     Game->Boxes.Answer({"&No"});
+    QSignalSpy owed(&TGameFixture::Game(), &GameModel::compensationDue);
     QTest::mouseClick(GameChallengeForm->findChild<QPushButton *>("OKBitBtn"), Qt::LeftButton);
 
     QVERIFY(GameFailedChallengeForm->isVisible());
-    QCOMPARE(GameChallengeForm->Challenger, OwnerCodeOf(TPlayer::Yellow));
+    QCOMPARE(owed.count(), 1);
+    QCOMPARE(owed.first().at(1).value<TPlayer>(), TPlayer::Yellow);
     QCOMPARE(GameFailedChallengeForm->TakeFrom, OwnerCodeOf(TPlayer::Blue));
     QCOMPARE(ListItems(), (QStringList{"4", "12"}));
 }

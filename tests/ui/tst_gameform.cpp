@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 #include "Gamechal.h"
-#include "challenges.h"
 #include "board/dieimage.h"
+#include "board/gameboard.h"
+#include "board/squarepanel.h"
+#include "challenges.h"
 #include "gamefixture.h"
 #include "language/ruletexts.h"
-#include "board/squarepanel.h"
 #include "storedlayout.h"
-#include "ui_Game.h"
+#include "ui_GameBoard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,7 @@ void RunStep(const QString &step)
         QTest::mouseRelease(button, Qt::LeftButton);
     } else if (step.startsWith("slip")) {
         // Pressed on the square, released off it: no click.
-        QWidget *panel = GameForm->Panel(step.mid(4).toInt());
+        QWidget *panel = GameForm->Board()->Panel(step.mid(4).toInt());
         QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(8, 8));
         QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(30, 8));
     } else if (step.startsWith("sq")) {
@@ -80,11 +81,11 @@ public:
     TPaintCounter()
     {
         for (int n = 1; n <= SquareCount; ++n)
-            GameForm->Panel(n)->installEventFilter(this);
+            GameForm->Board()->Panel(n)->installEventFilter(this);
         for (int die = 1; die <= 3; ++die)
-            GameForm->Die(die)->installEventFilter(this);
+            GameForm->Board()->Die(die)->installEventFilter(this);
         for (TPlayer p : {TPlayer::Red, TPlayer::Green, TPlayer::Blue, TPlayer::Yellow})
-            GameForm->PromptLabel(p)->installEventFilter(this);
+            GameForm->Board()->PromptLabel(p)->installEventFilter(this);
     }
     QStringList Painted;
 
@@ -97,7 +98,7 @@ protected:
     }
 };
 
-using TGameLayout = TStoredLayout<Ui::TGameForm, QMainWindow>;
+using TBoardLayout = TStoredLayout<Ui::GameBoard, QWidget>;
 
 } // namespace
 
@@ -153,8 +154,8 @@ void TestGameForm::windowFrame()
     QCOMPARE(QFontMetrics(GameForm->font()).height(), 16);
     // The legend keeps the right edge the layout gave it, in bold, and a font
     // wider than the layout's grows a label to the left so the whole name shows.
-    const TGameLayout stored;
-    for (const char *legend : {"Label37", "Label38", "Label39", "Label40"}) {
+    const TBoardLayout stored;
+    for (const char *legend : {"RedLegend", "BlueLegend", "GreenLegend", "YellowLegend"}) {
         auto *label = GameForm->findChild<QLabel *>(legend);
         const QRect layout = stored.Geometry(legend);
         QCOMPARE(label->geometry().right(), layout.right());
@@ -246,7 +247,7 @@ void TestGameForm::playScripts()
     // Each die shows the picture of its own value, its top-left 64 x 64.
     for (int die = 1; die <= 3; ++die) {
         const QImage picture = QImage(QString(":/DiceBMP%1").arg(faces.at(die - 1))).copy(0, 0, 64, 64);
-        QCOMPARE(GameForm->Die(die)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(GameForm->Board()->Die(die)->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  picture.convertToFormat(QImage::Format_RGB32));
     }
     for (int n = 1; n <= SquareCount; ++n) {
@@ -285,7 +286,7 @@ void TestGameForm::refusalsRedrawNothing()
     for (const QString &step : setup.split(' ', Qt::SkipEmptyParts))
         RunStep(step);
     QCoreApplication::processEvents();
-    const TGameState before = GameForm->GameState();
+    const TGameState before = TGameFixture::State();
     const QList<int> faces = TGameFixture::Faces();
 
     const TPaintCounter counter;
@@ -293,7 +294,7 @@ void TestGameForm::refusalsRedrawNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(Game->Boxes.Shown.size(), 1);
-    QVERIFY(GameForm->GameState() == before);
+    QVERIFY(TGameFixture::State() == before);
     QCOMPARE(TGameFixture::Faces(), faces);
     QCOMPARE(counter.Painted, QStringList());
 }
@@ -322,7 +323,7 @@ void TestGameForm::newGameResetsInPlace()
 
     QVERIFY(GameForm->isVisible());
     QCOMPARE(GameForm->pos(), where);
-    QVERIFY(GameForm->GameState() == TGameState{});
+    QVERIFY(TGameFixture::State() == TGameState{});
     QCOMPARE(TGameFixture::Owners(), OwnersOf(""));
     QCOMPARE(TGameFixture::FieldColour(7), GameForm->palette().color(QPalette::Button));
     QCOMPARE(TGameFixture::Prompts(), (QStringList{"Roll Dice", "", "", ""}));
@@ -391,13 +392,13 @@ void TestGameForm::legendInPlayerColours_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<TPlayer>("player");
-    QTest::newRow("Red") << "Label37"
+    QTest::newRow("Red") << "RedLegend"
                          << "Red:" << TPlayer::Red;
-    QTest::newRow("Green") << "Label39"
+    QTest::newRow("Green") << "GreenLegend"
                            << "Green:" << TPlayer::Green;
-    QTest::newRow("Blue") << "Label38"
+    QTest::newRow("Blue") << "BlueLegend"
                           << "Blue:" << TPlayer::Blue;
-    QTest::newRow("Yellow") << "Label40"
+    QTest::newRow("Yellow") << "YellowLegend"
                             << "Yellow:" << TPlayer::Yellow;
 }
 
@@ -426,7 +427,7 @@ void TestGameForm::legendInPlayerColours()
 void TestGameForm::missingFacePictureLeavesTheDie()
 {
     // A face picture that could not be loaded leaves the die as it was.
-    TDieImage *die = GameForm->Die(1);
+    TDieImage *die = GameForm->Board()->Die(1);
     const QImage before = die->Surface();
     die->ShowFace(QImage(), 4);
     QCOMPARE(die->Surface(), before);
@@ -438,22 +439,22 @@ void TestGameForm::accessibleNames()
     // Screen readers can name every square, die and prompt without focus.
     RunStep("roll");
     RunStep("sq7");
-    QCOMPARE(GameForm->Panel(7)->accessibleName(), QString("Square 7, Red"));
-    QCOMPARE(GameForm->Panel(8)->accessibleName(), QString("Square 8, free"));
-    QCOMPARE(GameForm->Die(1)->accessibleName(), QString("Left die, 2"));
-    QCOMPARE(GameForm->Die(2)->accessibleName(), QString("Middle die, 5"));
-    QCOMPARE(GameForm->Die(3)->accessibleName(), QString("Right die, 1"));
-    QCOMPARE(GameForm->PromptLabel(TPlayer::Green)->accessibleName(), QString("Green: " + Ready));
-    QCOMPARE(GameForm->PromptLabel(TPlayer::Red)->accessibleName(), QString("Red: "));
+    QCOMPARE(GameForm->Board()->Panel(7)->accessibleName(), QString("Square 7, Red"));
+    QCOMPARE(GameForm->Board()->Panel(8)->accessibleName(), QString("Square 8, free"));
+    QCOMPARE(GameForm->Board()->Die(1)->accessibleName(), QString("Left die, 2"));
+    QCOMPARE(GameForm->Board()->Die(2)->accessibleName(), QString("Middle die, 5"));
+    QCOMPARE(GameForm->Board()->Die(3)->accessibleName(), QString("Right die, 1"));
+    QCOMPARE(GameForm->Board()->PromptLabel(TPlayer::Green)->accessibleName(), QString("Green: " + Ready));
+    QCOMPARE(GameForm->Board()->PromptLabel(TPlayer::Red)->accessibleName(), QString("Red: "));
 }
 
 void TestGameForm::promptLabelsFitTheirText()
 {
     // A prompt label grows to the right with its text, from where the layout
     // put it, and shrinks back to its stored size when empty.
-    const TGameLayout stored;
-    QLabel *red = GameForm->PromptLabel(TPlayer::Red);
-    QLabel *green = GameForm->PromptLabel(TPlayer::Green);
+    const TBoardLayout stored;
+    QLabel *red = GameForm->Board()->PromptLabel(TPlayer::Red);
+    QLabel *green = GameForm->Board()->PromptLabel(TPlayer::Green);
     const QRect redLayout = stored.Geometry("RedLabel");
     const QRect greenLayout = stored.Geometry("GreenLabel");
     QCOMPARE(green->geometry(), greenLayout);

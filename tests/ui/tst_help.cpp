@@ -5,11 +5,11 @@
 #include "Gamefail.h"
 #include "challenges.h"
 #include "gamefixture.h"
+#include "help/application.h"
 #include "help/helpfile.h"
 #include "help/helpmarkup.h"
 #include "help/helpviewer.h"
 #include "help/winhelp.h"
-#include "help/application.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,8 +57,8 @@ class THelpRequestLog {
 public:
     THelpRequestLog()
     {
-        Before = SetHelpRequests([this](QWidget *owner, const QString &file, unsigned command, unsigned data) {
-            Requests << QString("%1 %2").arg(command).arg(data);
+        Before = SetHelpRequests([this](QWidget *owner, const QString &file, THelpCommand command, unsigned data) {
+            Requests << QString("%1 %2").arg(static_cast<unsigned>(command)).arg(data);
             Owners << owner;
             Files << file;
             return Answer;
@@ -266,13 +266,12 @@ private:
 void TestHelp::init()
 {
     Game.emplace();
-    Application.HelpFile = "TALYROLL.HLP";
+    TGameFixture::Program().HelpFile = "TALYROLL.HLP";
 }
 
 void TestHelp::cleanup()
 {
     Game.reset();
-    Application.HelpFile.clear();
 }
 
 void TestHelp::requests_data()
@@ -389,7 +388,7 @@ void TestHelp::noHelpFileNoRequest()
 {
     // Without a help file nothing reaches the viewer and nothing is shown.
     THelpRequestLog log;
-    Application.HelpFile.clear();
+    TGameFixture::Program().HelpFile.clear();
     GameForm->findChild<QAction *>("RulesMenuItem")->trigger();
     PressF1();
     QCOMPARE(log.Requests, QStringList());
@@ -476,25 +475,26 @@ void TestHelp::workedExampleHolds()
 
 void TestHelp::viewerShowsEachTopic_data()
 {
-    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<THelpCommand>("command");
     QTest::addColumn<unsigned>("data");
     QTest::addColumn<QString>("title");
-    QTest::newRow("contents") << HELP_CONTENTS << 0u << "Tallyroll Help: Contents";
-    QTest::newRow("rules") << HELP_CONTEXT << 1u << "Tallyroll Help: Rules of the game";
-    QTest::newRow("ordering") << HELP_CONTEXT << 2u << "Tallyroll Help: Getting Tallyroll";
-    QTest::newRow("copyright") << HELP_CONTEXT << 3u << "Tallyroll Help: Copyright";
+    QTest::newRow("contents") << THelpCommand::Contents << 0u << "Tallyroll Help: Contents";
+    QTest::newRow("rules") << THelpCommand::Context << 1u << "Tallyroll Help: Rules of the game";
+    QTest::newRow("ordering") << THelpCommand::Context << 2u << "Tallyroll Help: Getting Tallyroll";
+    QTest::newRow("copyright") << THelpCommand::Context << 3u << "Tallyroll Help: Copyright";
 }
 
 void TestHelp::viewerShowsEachTopic()
 {
     // Each topic of the shipped file opens, with its title in the caption,
     // in one window that a second request reuses.
-    QFETCH(unsigned, command);
+    QFETCH(THelpCommand, command);
     QFETCH(unsigned, data);
     QFETCH(QString, title);
     THelpViewer viewer;
     viewer.SetFolders({TALLYROLL_HELP_DIR});
-    QVERIFY(command == HELP_CONTENTS ? viewer.ShowContents("TALYROLL.HLP") : viewer.ShowContext("TALYROLL.HLP", data));
+    QVERIFY(command == THelpCommand::Contents ? viewer.ShowContents("TALYROLL.HLP")
+                                              : viewer.ShowContext("TALYROLL.HLP", data));
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.windowTitle(), title);
     QVERIFY(viewer.Browser()->toPlainText().startsWith(title.section(": ", 1)));
@@ -901,7 +901,7 @@ void TestHelp::hostileFilesGiveAPageOrANotice()
     QCOMPARE(red, 0);
     // The game still answers.
     TGameFixture::ClickButton("RollDiceSpeedButton");
-    QVERIFY(GameForm->GameState().Rolled);
+    QVERIFY(TGameFixture::State().Rolled);
 }
 
 void TestHelp::pageIsWrittenAfresh_data()
@@ -1326,7 +1326,7 @@ void TestHelp::escapeGivesTheKeyboardBackToTheCaller()
     THelpViewer viewer;
     viewer.SetFolders({TALLYROLL_HELP_DIR});
     const THelpRequests before =
-        SetHelpRequests([&viewer](QWidget *owner, const QString &file, unsigned, unsigned data) {
+        SetHelpRequests([&viewer](QWidget *owner, const QString &file, THelpCommand, unsigned data) {
             viewer.SetOwner(owner);
             return viewer.ShowContext(file, data);
         });

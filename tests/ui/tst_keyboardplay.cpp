@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 #include "Gamechal.h"
+#include "access/announcer.h"
 #include "board/boardcursor.h"
+#include "board/gameboard.h"
+#include "board/squarepanel.h"
 #include "challenges.h"
 #include "gamefixture.h"
 #include "gamekeys.h"
-#include "access/announcer.h"
 #include "help/application.h"
 #include "language/ruletexts.h"
-#include "board/squarepanel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -41,7 +42,7 @@ void Type(const QString &digits)
 // follows the press.
 void PressByScreenReader(int square)
 {
-    QAccessible::queryAccessibleInterface(GameForm->Panel(square))->actionInterface()->doAction("Claim");
+    QAccessible::queryAccessibleInterface(GameForm->Board()->Panel(square))->actionInterface()->doAction("Claim");
     QCoreApplication::processEvents();
 }
 
@@ -85,7 +86,7 @@ QString Heard()
 int FocusedSquare()
 {
     for (int n = 1; n <= SquareCount; ++n) {
-        if (QAccessible::queryAccessibleInterface(GameForm->Panel(n))->state().focused)
+        if (QAccessible::queryAccessibleInterface(GameForm->Board()->Panel(n))->state().focused)
             return n;
     }
     return 0;
@@ -128,15 +129,15 @@ void TestKeyboardPlay::cursorUnseenUntilAKeyMovesIt()
 {
     // The board looks as it always did until a player reaches for the keys.
     const QImage before = GameForm->grab().toImage();
-    QVERIFY(!GameForm->CursorShown());
+    QVERIFY(!GameForm->Board()->CursorShown());
     Key(Qt::Key_R); // the buttons' keys do not call the cursor up
-    QVERIFY(!GameForm->CursorShown());
+    QVERIFY(!GameForm->Board()->CursorShown());
     Key(Qt::Key_Left); // the first arrow shows where it is
-    QVERIFY(GameForm->CursorShown());
-    QCOMPARE(GameForm->CursorSquare(), 1);
-    QCOMPARE(Cursor()->geometry(), GameForm->Panel(1)->geometry().adjusted(-3, -3, 3, 3));
+    QVERIFY(GameForm->Board()->CursorShown());
+    QCOMPARE(GameForm->Board()->CursorSquare(), 1);
+    QCOMPARE(Cursor()->geometry(), GameForm->Board()->Panel(1)->geometry().adjusted(-3, -3, 3, 3));
     Key(Qt::Key_Left);
-    QCOMPARE(GameForm->CursorSquare(), 2);
+    QCOMPARE(GameForm->Board()->CursorSquare(), 2);
     QVERIFY(GameForm->grab().toImage() != before);
     // The window keeps the keyboard: no control took it.
     QCOMPARE(QApplication::focusWidget(), GameForm);
@@ -181,35 +182,35 @@ void TestKeyboardPlay::aSecondDigitJoinsOnlySoonAfter()
 {
     // "1" then "2" at once is square 12; a moment later it is square 2.
     Type("12");
-    QCOMPARE(GameForm->CursorSquare(), 12);
+    QCOMPARE(GameForm->Board()->CursorSquare(), 12);
     Type("1");
     QTest::qWait(int(TTypedSquare::JoinWithinMs) + 100);
     Type("2");
-    QCOMPARE(GameForm->CursorSquare(), 2);
+    QCOMPARE(GameForm->Board()->CursorSquare(), 2);
 }
 
 void TestKeyboardPlay::clickHidesNewGameKeeps()
 {
     // The mouse puts the cursor away; New Game leaves it where it was.
     Type("30");
-    QVERIFY(GameForm->CursorShown());
+    QVERIFY(GameForm->Board()->CursorShown());
     GameForm->findChild<QAction *>("NewGameMenuItem")->trigger();
-    QVERIFY(GameForm->CursorShown());
-    QCOMPARE(GameForm->CursorSquare(), 30);
-    QCOMPARE(Cursor()->geometry(), GameForm->Panel(30)->geometry().adjusted(-3, -3, 3, 3));
+    QVERIFY(GameForm->Board()->CursorShown());
+    QCOMPARE(GameForm->Board()->CursorSquare(), 30);
+    QCOMPARE(Cursor()->geometry(), GameForm->Board()->Panel(30)->geometry().adjusted(-3, -3, 3, 3));
     TGameFixture::ClickSquare(5); // refused before a roll, and the cursor goes
-    QVERIFY(!GameForm->CursorShown());
+    QVERIFY(!GameForm->Board()->CursorShown());
     Key(Qt::Key_Down);
-    QCOMPARE(GameForm->CursorSquare(), 30);
+    QCOMPARE(GameForm->Board()->CursorSquare(), 30);
     QTest::mouseClick(GameForm->centralWidget(), Qt::LeftButton, {}, QPoint(330, 140));
-    QVERIFY(!GameForm->CursorShown());
+    QVERIFY(!GameForm->Board()->CursorShown());
 }
 
 void TestKeyboardPlay::squaresAreButtonsWithAClaimAction()
 {
     // A screen reader finds each square as a button it can press: its
     // "Claim" action claims the square as a click does.
-    QAccessibleInterface *square = QAccessible::queryAccessibleInterface(GameForm->Panel(7));
+    QAccessibleInterface *square = QAccessible::queryAccessibleInterface(GameForm->Board()->Panel(7));
     QVERIFY(square);
     QCOMPARE(square->role(), QAccessible::Button);
     QCOMPARE(square->text(QAccessible::Name), QString("Square 7, free"));
@@ -229,7 +230,7 @@ void TestKeyboardPlay::squaresAreButtonsWithAClaimAction()
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
     Type("7");
     QVERIFY(square->state().focused);
-    QVERIFY(!QAccessible::queryAccessibleInterface(GameForm->Panel(8))->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(GameForm->Board()->Panel(8))->state().focused);
 }
 
 void TestKeyboardPlay::screenReaderFollowsTheCursorAndHearsTheGame()
@@ -247,7 +248,7 @@ void TestKeyboardPlay::screenReaderFollowsTheCursorAndHearsTheGame()
     QCOMPARE(FocusedSquare(), 8);
     Key(Qt::Key_Return);
     QTRY_COMPARE(Heard(), QString("Red claims square 8. Green to play."));
-    QCOMPARE(QAccessible::queryAccessibleInterface(GameForm->Panel(8))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(GameForm->Board()->Panel(8))->text(QAccessible::Name),
              QString("Square 8, Red"));
     Key(Qt::Key_F);
     QTRY_COMPARE(Heard(), QString("Blue to play."));
@@ -293,7 +294,7 @@ void TestKeyboardPlay::anotherKeyOrAClaimForgetsAWaitingDigit()
     QFETCH(QString, keys);
     QFETCH(int, square);
     Press(keys);
-    QCOMPARE(GameForm->CursorSquare(), square);
+    QCOMPARE(GameForm->Board()->CursorSquare(), square);
 }
 
 void TestKeyboardPlay::stateKeyShowsTheWholeState()
@@ -314,7 +315,7 @@ void TestKeyboardPlay::stateKeyShowsTheWholeState()
                                                              "Yellow holds no square.\n"
                                                              "33 squares are free.")});
     QVERIFY(TGameFixture::WaitUntilActive(GameForm));
-    QCOMPARE(GameForm->CursorSquare(), 30); // nothing else changed
+    QCOMPARE(GameForm->Board()->CursorSquare(), 30); // nothing else changed
 }
 
 void TestKeyboardPlay::stateKeySaysNoRollYetAndTheLastClaim_data()
@@ -394,7 +395,7 @@ void TestKeyboardPlay::aScreenReadersPressAnswersAtOnce()
         actions->doAction(actions->actionNames().constFirst());
     };
     QWidget *roll = GameForm->findChild<QWidget *>("RollDiceSpeedButton");
-    press(GameForm->Panel(7)); // before the roll: a message box
+    press(GameForm->Board()->Panel(7)); // before the roll: a message box
     QVERIFY(Game->Boxes.Texts().isEmpty());
     QTRY_COMPARE(Game->Boxes.Texts(), QStringList{RollFirstMessage()});
     press(roll);
@@ -438,9 +439,9 @@ void TestKeyboardPlay::stateKeyAndExitWorkInTheDialogs()
     QCOMPARE(exits.size(), 1);
 
     // The help window, over the board, answers F2 too.
-    Application.HelpFile = "TALYROLL.HLP";
+    TGameFixture::Program().HelpFile = "TALYROLL.HLP";
     GameForm->findChild<QAction *>("RulesMenuItem")->trigger();
-    Application.HelpFile.clear();
+    TGameFixture::Program().HelpFile.clear();
     QWidget *help = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->inherits("THelpViewer") && window->isVisible())
@@ -458,13 +459,14 @@ void TestKeyboardPlay::squaresNameTheirOwnerInATooltip()
 {
     // Resting the pointer on a square shows its owner in words.
     Press("r 8 enter");
-    QHelpEvent help(QEvent::ToolTip, QPoint(8, 8), GameForm->Panel(8)->mapToGlobal(QPoint(8, 8)));
-    QApplication::sendEvent(GameForm->Panel(8), &help);
+    QHelpEvent help(QEvent::ToolTip, QPoint(8, 8), GameForm->Board()->Panel(8)->mapToGlobal(QPoint(8, 8)));
+    QApplication::sendEvent(GameForm->Board()->Panel(8), &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString("Square 8, Red"));
     QToolTip::hideText();
     // A screen reader hears the name once: the tooltip is no description.
-    QCOMPARE(QAccessible::queryAccessibleInterface(GameForm->Panel(8))->text(QAccessible::Description), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(GameForm->Board()->Panel(8))->text(QAccessible::Description),
+             QString());
 }
 
 QTEST_MAIN(TestKeyboardPlay)

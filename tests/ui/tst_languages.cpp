@@ -9,15 +9,16 @@
 #include "Gamechal.h"
 #include "Gamefail.h"
 #include "board/boardnews.h"
-#include "challenges.h"
 #include "board/dieimage.h"
-#include "gamefixture.h"
-#include "help/helpviewer.h"
+#include "board/gameboard.h"
+#include "board/squarepanel.h"
+#include "challenges.h"
 #include "controls/messagebox.h"
 #include "controls/radiogroup.h"
-#include "language/uilanguage.h"
+#include "gamefixture.h"
+#include "help/helpviewer.h"
 #include "language/ruletexts.h"
-#include "board/squarepanel.h"
+#include "language/uilanguage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -159,7 +160,7 @@ void TurnOf(TPlayer player)
 {
     do
         TGameFixture::ClickButton("FinishedSpeedButton");
-    while (GameForm->GameState().CurrentPlayer != player);
+    while (TGameFixture::State().CurrentPlayer != player);
 }
 
 } // namespace
@@ -324,7 +325,7 @@ void TestLanguages::everyTextFits()
     });
 
     // The controls the stored layout places: on the board its client area's.
-    QWidget *surface = window == GameForm ? window->findChild<QWidget *>("ClientArea") : window;
+    QWidget *surface = window == GameForm ? window->findChild<QWidget *>("GameBoard") : window;
     QList<QWidget *> placed;
     for (QWidget *widget : surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         auto *empty = qobject_cast<QLabel *>(widget);
@@ -453,11 +454,11 @@ void TestLanguages::boardKeysFollowTheCaptions()
         QTest::keyClick(GameForm, letter[0].key());
     };
     press("RollDiceSpeedButton");
-    QVERIFY(GameForm->GameState().Rolled);
+    QVERIFY(TGameFixture::State().Rolled);
     QCOMPARE(Game->Boxes.Shown.size(), 0);
     press("FinishedSpeedButton");
-    QCOMPARE(GameForm->GameState().CurrentPlayer, TPlayer::Green);
-    QVERIFY(!GameForm->GameState().Rolled);
+    QCOMPARE(TGameFixture::State().CurrentPlayer, TPlayer::Green);
+    QVERIFY(!TGameFixture::State().Rolled);
     Game->Boxes.Answer({"Enter"});
     press("ChallengeSpeedButton");
     QCOMPARE(Game->Boxes.Texts(), QStringList{CannotChallengeMessage()});
@@ -525,11 +526,11 @@ void TestLanguages::nothingEscapesTranslation()
         TGameFixture::ClickButton("FinishedSpeedButton");
         TGameFixture::ClickButton("RollDiceSpeedButton");
         TGameFixture::ClickSquare(square);
-        seen.append({"square", GameForm->Panel(square)->accessibleName()});
+        seen.append({"square", GameForm->Board()->Panel(square)->accessibleName()});
     }
-    seen.append({"die", GameForm->Die(1)->accessibleName()});
-    seen.append({"free square", GameForm->Panel(30)->accessibleName()});
-    seen.append({"prompt", GameForm->PromptLabel(TPlayer::Red)->accessibleName()});
+    seen.append({"die", GameForm->Board()->Die(1)->accessibleName()});
+    seen.append({"free square", GameForm->Board()->Panel(30)->accessibleName()});
+    seen.append({"prompt", GameForm->Board()->PromptLabel(TPlayer::Red)->accessibleName()});
 
     OpenChallenge();
     seen << TextsOf(GameChallengeForm);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallyroll developers
 // SPDX-License-Identifier: MIT
-#include "messageboxes.h"
 #include "controls/messagebox.h"
+#include "messageboxes.h"
 
 #include <QtTest>
 

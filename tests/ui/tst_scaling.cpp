@@ -3,6 +3,7 @@
 // Runs with QT_SCALE_FACTOR=2.
 #include "Game.h"
 #include "board/dieimage.h"
+#include "board/gameboard.h"
 #include "gamefixture.h"
 
 #include <QtTest>
@@ -23,9 +24,9 @@ void TestScaling::windowDoublesAndDiceStaySharp()
     const QImage client = GameForm->centralWidget()->grab().toImage();
     QCOMPARE(client.size(), QSize(852, 758));
 
-    const QImage die = GameForm->Die(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage die = GameForm->Board()->Die(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(die.size(), QSize(128, 128));
-    const QImage face = GameForm->Die(1)->Surface();
+    const QImage face = GameForm->Board()->Die(1)->Surface();
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             const QRgb expected = face.pixel(x, y);

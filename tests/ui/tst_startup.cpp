@@ -8,8 +8,8 @@
 #include "challenges.h"
 #include "formreferences.h"
 #include "gamefixture.h"
-#include "messageboxes.h"
 #include "help/application.h"
+#include "messageboxes.h"
 #include "startup.h"
 
 #include <QAction>
@@ -43,9 +43,9 @@ protected:
 void OnceRunning(TStartupWindows &windows, const std::function<void()> &action)
 {
     const auto watch = windows.StepDone;
-    windows.StepDone = [watch, action](const QString &step) {
+    windows.StepDone = [watch, action](const QString &step, const TApplication &application) {
         if (watch)
-            watch(step);
+            watch(step, application);
         if (step == "main window shown")
             QTimer::singleShot(0, qApp, action);
     };
@@ -78,15 +78,15 @@ void TestStartup::stepsInOrder()
     QStringList seen;
     TPaintCount splashPaints;
     TStartupWindows windows = TStartupWindows::Shipped();
-    windows.StepDone = [&](const QString &step) {
+    windows.StepDone = [&](const QString &step, const TApplication &application) {
         if (step == "splash created")
             About_Form->installEventFilter(&splashPaints);
         QString line = step + ": splash " + Shown(About_Form) + ", main " + Shown(GameForm) + ", challenge "
                        + Shown(GameChallengeForm) + ", failed " + Shown(GameFailedChallengeForm);
         if (step == "title set")
-            line += ", title " + Application.Title();
+            line += ", title " + application.Title();
         if (step == "help file set")
-            line += ", help " + Application.HelpFile;
+            line += ", help " + application.HelpFile;
         if (step == "main window created")
             line += GameForm->internalWinId() ? ", native" : ", not native";
         if (step == "splash painted")
@@ -149,7 +149,7 @@ void TestStartup::waysOut()
     TMessageBoxes boxes;
     QPointer<QWidget> splash, dialog;
     TStartupWindows windows = TStartupWindows::Shipped();
-    windows.StepDone = [&](const QString &step) {
+    windows.StepDone = [&](const QString &step, const TApplication &) {
         if (step == "splash created")
             splash = About_Form;
         if (step == "challenge dialog created")
@@ -199,10 +199,10 @@ void TestStartup::failedCreation()
     QList<QPointer<QWidget>> made;
     // Makes a window the shipped way, or fails when it is the one to fail.
     const auto maker = [&](const QString &which, auto shippedMaker) {
-        return [&made, &failing, which, shippedMaker](auto... owner) {
+        return [&made, &failing, which, shippedMaker](auto &&...collaborators) {
             if (which == failing)
                 throw std::runtime_error("Not enough timers available");
-            auto *window = shippedMaker(owner...);
+            auto *window = shippedMaker(collaborators...);
             made << window;
             return window;
         };
@@ -214,7 +214,7 @@ void TestStartup::failedCreation()
     windows.Challenge = maker("challenge", shipped.Challenge);
     windows.FailedChallenge = maker("failed", shipped.FailedChallenge);
     bool delayed = false;
-    windows.StepDone = [&](const QString &step) { delayed |= step == "delay run"; };
+    windows.StepDone = [&](const QString &step, const TApplication &) { delayed |= step == "delay run"; };
 
     QCOMPARE(RunProgram(windows), 1);
 

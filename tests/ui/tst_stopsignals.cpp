@@ -9,6 +9,7 @@
 // whatever the teardown does.
 #include "Game.h"
 #include "formreferences.h"
+#include "help/application.h"
 #include "startup.h"
 #include "stopsignals.h"
 
@@ -59,7 +60,7 @@ int RunCase(int argc, char *argv[], const QString &what, const QString &at)
         Stuck();
     }
     TStartupWindows windows = TStartupWindows::Shipped();
-    windows.StepDone = [&](const QString &step) {
+    windows.StepDone = [&](const QString &step, const TApplication &) {
         Say(step);
         if (step != at)
             return;

@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+class QAbstractButton;
+
 // What a screen reader learns of one of our widgets. The game's windows,
 // squares, dice and buttons use it. Its place, in Qt's scaled pixels as
 // every accessible object's, reaches the screen reader in the screen's own
@@ -13,8 +15,34 @@ public:
     using QAccessibleWidget::QAccessibleWidget;
 };
 
-// The program's own accessible widgets that stand in for Qt's: its windows
-// (a window or a dialog) and its buttons (a push button with one action,
-// Press); and the places of every accessible object in the screen's pixels.
-// Installed once, before the first window is made.
+// A button that a screen reader presses by its one action, Press. The press
+// answers the screen reader at once and the click follows, as Qt's own
+// buttons do: a click that opens a message box would otherwise keep the
+// screen reader waiting until the box closed.
+class TAccessiblePressable : public TAccessibleWidget {
+public:
+    TAccessiblePressable(QAbstractButton *button, QAccessible::Role role);
+
+    QStringList actionNames() const override;
+    void doAction(const QString &action) override;
+
+protected:
+    QAbstractButton *Button() const;
+};
+
+// What a screen reader learns of the objects of one of our classes: `make`
+// makes it for every object of `type`, and of each class derived from it
+// that registers nothing of its own. The class is named by its own
+// meta-object, so that its role stays with it through a rename. Each class
+// registers in its constructor, before anything asks how a screen reader
+// sees the object; registering a class again changes nothing.
+using TAccessibleMaker = QAccessibleInterface *(*)(QWidget *widget);
+void RegisterAccessible(const QMetaObject &type, TAccessibleMaker make);
+// The same, for a class that a screen reader knows as a plain widget in `role`.
+void RegisterAccessibleRole(const QMetaObject &type, QAccessible::Role role);
+
+// Makes the registered classes known to screen readers, keeps them from
+// learning of windows never shown, and places every accessible object in
+// the screen's pixels. Call before the first window is made; calling it
+// again changes nothing.
 void InstallAccessibleWidgets();

@@ -3,7 +3,6 @@
 #include "announcer.h"
 
 #include "accessiblewidget.h"
-#include "screenplaces.h"
 
 namespace {
 
@@ -25,29 +24,13 @@ public:
     using QWidget::QWidget;
 };
 
-QAccessibleInterface *AnnouncerFactory(const QString &className, QObject *object)
-{
-    if (!object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("TAnnouncer"))
-        return new TAccessibleWidget(widget, QAccessible::StatusBar);
-    if (className == QLatin1String("TNotice"))
-        return new TAccessibleWidget(widget, QAccessible::Notification);
-    if (className == QLatin1String("TNoticeText"))
-        return new TAccessibleWidget(widget, QAccessible::StaticText);
-    return nullptr;
-}
-
 } // namespace
 
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        InstallAccessibleFactory(AnnouncerFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    RegisterAccessibleRole(staticMetaObject, QAccessible::StatusBar);
+    RegisterAccessibleRole(TNotice::staticMetaObject, QAccessible::Notification);
+    RegisterAccessibleRole(TNoticeText::staticMetaObject, QAccessible::StaticText);
     Notice = new TNotice(this);
     Text = new TNoticeText(Notice);
     for (QWidget *part : {static_cast<QWidget *>(this), Notice, Text}) {

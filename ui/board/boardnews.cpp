@@ -3,8 +3,8 @@
 #include "boardnews.h"
 
 #include "challenge.h"
-#include "language/uilanguage.h"
 #include "language/ruletexts.h"
+#include "language/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QLocale>

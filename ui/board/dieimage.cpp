@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "dieimage.h"
 
+#include "access/accessiblewidget.h"
+
 #include <QPainter>
 
 TDieImage::TDieImage(QWidget *parent) : QWidget(parent)
 {
+    // A die is a picture, named with the value it shows.
+    RegisterAccessibleRole(staticMetaObject, QAccessible::Graphic);
     setFocusPolicy(Qt::NoFocus);
 }
 

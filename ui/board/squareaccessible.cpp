@@ -5,7 +5,7 @@
 #include "squarepanel.h"
 
 #include "access/accessiblewidget.h"
-#include "access/screenplaces.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -60,26 +60,9 @@ private:
     TSquarePanel *Square() const { return static_cast<TSquarePanel *>(widget()); }
 };
 
-QAccessibleInterface *SquareFactory(const QString &className, QObject *object)
-{
-    if (!object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("TSquarePanel"))
-        return new TSquareAccessible(static_cast<TSquarePanel *>(object));
-    // A die is a picture, named with the value it shows.
-    if (className == QLatin1String("TDieImage"))
-        return new TAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
 } // namespace
 
-void InstallSquareAccessibility()
+QAccessibleInterface *MakeSquareAccessible(QWidget *square)
 {
-    static bool installed = false;
-    if (!installed) {
-        InstallAccessibleWidgets();
-        InstallAccessibleFactory(SquareFactory);
-    }
-    installed = true;
+    return new TSquareAccessible(static_cast<TSquarePanel *>(square));
 }

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "squarepanel.h"
 
+#include "squareaccessible.h"
+
+#include "access/accessiblewidget.h"
+
 #include "drawing/pixelgrid.h"
-#include "language/ruletexts.h"
 #include "drawing/toqt.h"
+#include "language/ruletexts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 TSquarePanel::TSquarePanel(QWidget *parent) : QWidget(parent)
 {
+    RegisterAccessible(staticMetaObject, MakeSquareAccessible);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "bitbtn.h"
 
-#include "drawing/drawnicon.h"
+#include "accessiblebutton.h"
 #include "mnemonic.h"
+
+#include "access/accessiblewidget.h"
+#include "drawing/drawnicon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -44,6 +47,7 @@ QIcon Glyph(TBitBtn::Kind kind)
 
 TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 {
+    RegisterAccessible(staticMetaObject, MakeAccessibleButton);
     // The kind, and with it the default button, is set from the layout: a
     // button made default here would take the default from one made before.
     setIcon(Glyph(ButtonKind));

@@ -4,12 +4,12 @@
 
 #include "access/accessiblewidget.h"
 #include "desktop/activation.h"
-#include "drawing/formfont.h"
 #include "desktop/ownframe.h"
-#include "drawing/pixelgrid.h"
 #include "desktop/placement.h"
 #include "desktop/wayland.h"
 #include "desktop/x11window.h"
+#include "drawing/formfont.h"
+#include "drawing/pixelgrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,8 +37,7 @@ Qt::WindowFlags FlagsOf(TForm::TBorder border)
 
 TForm::TForm(QWidget *parent, TBorder border) : QDialog(parent), Border(border)
 {
-    // Before anything asks how a screen reader sees the form.
-    InstallAccessibleWidgets();
+    RegisterAccessibleRole(staticMetaObject, QAccessible::Dialog);
     setWindowFlags(FlagsOf(border));
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -3,9 +3,9 @@
 #include "messagebox.h"
 
 #include "desktop/activation.h"
-#include "drawing/drawnicon.h"
 #include "desktop/ownframe.h"
 #include "desktop/wayland.h"
+#include "drawing/drawnicon.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -11,8 +11,8 @@
 
 #include "access/accessiblewidget.h"
 #include "access/announcer.h"
-#include "drawing/pixelgrid.h"
 #include "access/screenplaces.h"
+#include "drawing/pixelgrid.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -20,6 +20,47 @@
 namespace {
 // Room between the frame and the items, and where the caption starts.
 constexpr int Margin = 8;
+
+// An item as a screen reader knows it. Qt names each child of a group box
+// after the box's caption, and screen readers then say the caption again
+// at every arrow; the caption is said once, as the keyboard enters the
+// group, without it.
+class TAccessibleRadioItem : public TAccessiblePressable {
+public:
+    explicit TAccessibleRadioItem(QRadioButton *item) : TAccessiblePressable(item, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+            return QString(Button()->text()).remove(QLatin1Char('&'));
+        return TAccessiblePressable::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = TAccessiblePressable::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
+        for (const auto &relation : TAccessiblePressable::relations(match)) {
+            if (!(relation.second == QAccessible::Label && qobject_cast<QGroupBox *>(relation.first->object())))
+                kept.append(relation);
+        }
+        return kept;
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *MakeAccessibleRadioItem(QWidget *item)
+{
+    return new TAccessibleRadioItem(static_cast<QRadioButton *>(item));
+}
 
 // An item that an arrow key selects as it moves to it, as in the desktop's
 // own radio groups; Qt's moves only the focus while none is selected.
@@ -29,6 +70,7 @@ class TRadioItem : public QRadioButton {
 public:
     TRadioItem(const QString &text, QWidget *parent, TAnnouncer *news) : QRadioButton(text, parent), News(news)
     {
+        RegisterAccessible(staticMetaObject, MakeAccessibleRadioItem);
         // A click takes the keyboard only once it has chosen the item, so
         // that a screen reader meets the item chosen, not as it was.
         setFocusPolicy(Qt::TabFocus);
@@ -66,61 +108,6 @@ private:
     TAnnouncer *News;
 };
 
-// An item as a screen reader knows it. Qt names each child of a group box
-// after the box's caption, and screen readers then say the caption again
-// at every arrow; the caption is said once, as the keyboard enters the
-// group, without it.
-class TAccessibleRadioItem : public TAccessibleWidget {
-public:
-    explicit TAccessibleRadioItem(QRadioButton *item) : TAccessibleWidget(item, QAccessible::RadioButton) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && Item()->accessibleName().isEmpty())
-            return QString(Item()->text()).remove(QLatin1Char('&'));
-        return TAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = TAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = Item()->isChecked();
-        return state;
-    }
-
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
-        for (const auto &relation : TAccessibleWidget::relations(match)) {
-            if (!(relation.second == QAccessible::Label && qobject_cast<QGroupBox *>(relation.first->object())))
-                kept.append(relation);
-        }
-        return kept;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    // Answers the screen reader at once; the click follows.
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            QMetaObject::invokeMethod(Item(), &QAbstractButton::click, Qt::QueuedConnection);
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    QRadioButton *Item() const { return static_cast<QRadioButton *>(widget()); }
-};
-
-QAccessibleInterface *RadioItemFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TRadioItem") && object->isWidgetType())
-        return new TAccessibleRadioItem(static_cast<QRadioButton *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent)
@@ -128,11 +115,6 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     // name the group again with each of them.
     : QGroupBox(parent), Buttons(new QButtonGroup(this)), News(new TAnnouncer(parent ? parent : this))
 {
-    static const bool installed = [] {
-        InstallAccessibleFactory(RadioItemFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     Buttons->setExclusive(true);
 }
 
@@ -149,10 +131,12 @@ void TRadioGroup::Clear()
         Buttons->removeButton(item);
         delete item;
     }
+    Ids.clear();
 }
 
-void TRadioGroup::AddItem(const QString &text)
+void TRadioGroup::AddItem(const QString &text, int id)
 {
+    Ids.append(id);
     // Read last when the window is read line by line: its bottom corner.
     const QWidget *window = News->parentWidget();
     News->move(window->width() - 1, window->height() - 1);
@@ -171,6 +155,12 @@ int TRadioGroup::Count() const
 int TRadioGroup::ItemIndex() const
 {
     return Buttons->checkedId();
+}
+
+int TRadioGroup::ItemId() const
+{
+    const int index = ItemIndex();
+    return index < 0 ? -1 : Ids.at(index);
 }
 
 QRadioButton *TRadioGroup::Item(int index) const

@@ -28,10 +28,14 @@ public:
 
     // Removes every item; no item is selected afterwards.
     void Clear();
-    void AddItem(const QString &text);
+    // Adds an item captioned `text` that stands for `id`, a number of the
+    // caller's own (what the item names, never read back from its caption).
+    void AddItem(const QString &text, int id = -1);
     int Count() const;
     // The selected item's position, or -1 when none is selected.
     int ItemIndex() const;
+    // The selected item's id, or -1 when none is selected.
+    int ItemId() const;
     QRadioButton *Item(int index) const;
 
 protected:
@@ -44,5 +48,6 @@ private:
 
     QButtonGroup *Buttons;
     TAnnouncer *News; // says a choice made with the mouse
+    QList<int> Ids;   // each item's id, in the items' order
     int Columns = 1;
 };

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "speedbutton.h"
 
+#include "accessiblebutton.h"
 #include "mnemonic.h"
+
+#include "access/accessiblewidget.h"
 
 TSpeedButton::TSpeedButton(QWidget *parent) : QPushButton(parent)
 {
+    RegisterAccessible(staticMetaObject, MakeAccessibleButton);
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
 }

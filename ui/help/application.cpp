@@ -2,11 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "winhelp.h"
-
 #include <QCoreApplication>
-
-TApplication Application;
 
 void TApplication::SetTitle(const QString &title)
 {
@@ -14,7 +10,7 @@ void TApplication::SetTitle(const QString &title)
     QCoreApplication::setApplicationName(title);
 }
 
-bool TApplication::HelpCommand(unsigned command, unsigned data) const
+bool TApplication::HelpCommand(THelpCommand command, unsigned data) const
 {
     if (HelpFile.isEmpty())
         return false;
@@ -23,5 +19,5 @@ bool TApplication::HelpCommand(unsigned command, unsigned data) const
 
 bool TApplication::HelpContext(unsigned context) const
 {
-    return HelpCommand(HELP_CONTEXT, context);
+    return HelpCommand(THelpCommand::Context, context);
 }

@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "winhelp.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-// What the program sets on its application object: the title, under which
-// the desktop lists the program; the help file that help requests name;
-// and the main window, which help requests name as their owner (the help
-// viewer, a window of its own, does not use it).
+// What start-up sets on the program as a whole: the title, under which the
+// desktop lists the program; the help file that help requests name; and
+// the main window, which help requests name as their owner (the help
+// viewer, a window of its own, does not use it). Start-up makes the one
+// object and hands it to whoever asks for help.
 class TApplication {
 public:
     QString Title() const { return AppTitle; }
@@ -19,12 +22,10 @@ public:
 
     // Hands a request to the help viewer when there is a help file, and
     // says whether the viewer could answer it.
-    bool HelpCommand(unsigned command, unsigned data) const;
+    bool HelpCommand(THelpCommand command, unsigned data) const;
     // A request for the topic of context number `context`.
     bool HelpContext(unsigned context) const;
 
 private:
     QString AppTitle;
 };
-
-extern TApplication Application;

@@ -12,6 +12,14 @@
 namespace {
 
 class THelpKey : public QObject {
+public:
+    THelpKey(const TApplication &application, QObject *keeper) : QObject(keeper), Application(application)
+    {
+        setObjectName(Name);
+    }
+
+    static constexpr QLatin1StringView Name{"HelpKey"};
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -32,6 +40,9 @@ protected:
         }
         return false;
     }
+
+private:
+    const TApplication &Application;
 };
 
 } // namespace
@@ -41,12 +52,10 @@ unsigned HelpContextOf(const QWidget *widget)
     return widget->property("HelpContext").toUInt();
 }
 
-void InstallHelpKey()
+void InstallHelpKey(const TApplication &application, QObject *keeper)
 {
-    static THelpKey *installed = nullptr;
-    if (installed || !qApp)
+    if (keeper->findChild<QObject *>(THelpKey::Name, Qt::FindDirectChildrenOnly))
         return;
-    installed = new THelpKey;
-    installed->setParent(qApp);
-    qApp->installEventFilter(installed);
+    // Qt forgets the filter when the keeper takes it along.
+    qApp->installEventFilter(new THelpKey(application, keeper));
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QObject;
 class QWidget;
+class TApplication;
 
 // Every window and control may carry a help context, the number of the help
 // topic about it, as its "HelpContext" property (set in the stored
@@ -13,6 +15,7 @@ unsigned HelpContextOf(const QWidget *widget);
 // control that has the keyboard focus: the first non-zero help context on
 // the way from the control up to its window. The key is used up only when
 // the viewer shows the topic. With a menu pulled down, or in a window
-// without a help context (a message box, say), F1 does nothing. Installing
-// it again changes nothing.
-void InstallHelpKey();
+// without a help context (a message box, say), F1 does nothing. The key
+// asks `application` and works while `keeper` lives; installing it again
+// for the same keeper changes nothing.
+void InstallHelpKey(const TApplication &application, QObject *keeper);

@@ -4,12 +4,14 @@
 
 #include "helppageaccessible.h"
 
+#include "access/accessiblewidget.h"
+
 #include <QAccessible>
 #include <QImage>
 
 THelpPage::THelpPage(QWidget *parent) : QTextBrowser(parent)
 {
-    InstallHelpPageAccessible();
+    RegisterAccessible(staticMetaObject, MakeHelpPageAccessible);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);

@@ -318,13 +318,6 @@ private:
     const THelpPage *const Own;
 };
 
-QAccessibleInterface *HelpPageFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("THelpPage") && object->isWidgetType())
-        return new THelpPageAccessible(static_cast<THelpPage *>(object));
-    return nullptr;
-}
-
 THelpPageAccessible *AccessibleOf(THelpPage *page)
 {
     // Made if it was not, so that its links are known.
@@ -334,13 +327,9 @@ THelpPageAccessible *AccessibleOf(THelpPage *page)
 
 } // namespace
 
-void InstallHelpPageAccessible()
+QAccessibleInterface *MakeHelpPageAccessible(QWidget *page)
 {
-    static const bool installed = [] {
-        InstallAccessibleFactory(HelpPageFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    return new THelpPageAccessible(static_cast<THelpPage *>(page));
 }
 
 void ForgetLinksOf(THelpPage *page)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QAccessibleInterface;
+class QWidget;
 class THelpPage;
 
 // What a screen reader learns of a help page: a read-only text of many
@@ -10,8 +12,8 @@ class THelpPage;
 // children are its links, each with its own text and a Press action. The
 // link the keyboard is on is the page's focused child, so that a screen
 // reader says the link when Tab reaches it and "where am I" names the link.
-// Installed once, before the first page is made.
-void InstallHelpPageAccessible();
+// `page` is a THelpPage.
+QAccessibleInterface *MakeHelpPageAccessible(QWidget *page);
 
 // The page has a new topic: the accessible objects of the old links go.
 void ForgetLinksOf(THelpPage *page);

@@ -6,12 +6,12 @@
 #include "helppage.h"
 
 #include "access/accessiblewidget.h"
-#include "desktop/activation.h"
 #include "access/announcer.h"
+#include "desktop/activation.h"
 #include "desktop/ownframe.h"
 #include "desktop/placement.h"
-#include "language/uilanguage.h"
 #include "desktop/wayland.h"
+#include "language/uilanguage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -56,7 +56,7 @@ QString THelpViewer::ViewerTitle()
 
 THelpViewer::THelpViewer(QWidget *parent) : QWidget(parent, Qt::Window), Folders(DefaultFolders())
 {
-    InstallAccessibleWidgets();
+    RegisterAccessibleRole(staticMetaObject, QAccessible::Window);
     setWindowTitle(ViewerTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(PreferredSize);

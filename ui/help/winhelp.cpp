@@ -18,7 +18,7 @@ std::function<void(QWidget *)> &WindowMade()
     return made;
 }
 
-bool AskTheViewer(QWidget *owner, const QString &file, unsigned command, unsigned data)
+bool AskTheViewer(QWidget *owner, const QString &file, THelpCommand command, unsigned data)
 {
     if (!Viewer) {
         Viewer = new THelpViewer;
@@ -27,13 +27,12 @@ bool AskTheViewer(QWidget *owner, const QString &file, unsigned command, unsigne
     }
     Viewer->SetOwner(owner);
     switch (command) {
-    case HELP_CONTENTS:
+    case THelpCommand::Contents:
         return Viewer->ShowContents(file);
-    case HELP_CONTEXT:
+    case THelpCommand::Context:
         return Viewer->ShowContext(file, data);
-    default:
-        return false;
     }
+    return false;
 }
 
 THelpRequests &Answer()
@@ -44,7 +43,7 @@ THelpRequests &Answer()
 
 } // namespace
 
-bool WinHelp(QWidget *owner, const QString &file, unsigned command, unsigned data)
+bool WinHelp(QWidget *owner, const QString &file, THelpCommand command, unsigned data)
 {
     return Answer()(owner, file, command, data);
 }

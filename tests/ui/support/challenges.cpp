@@ -19,6 +19,14 @@ QPushButton *DialogButton(QWidget *dialog, const char *name)
     return qobject_cast<QPushButton *>(TGameFixture::Find(dialog, name));
 }
 
+QStringList ListedNames()
+{
+    QStringList names;
+    for (QRadioButton *item : GameChallengeForm->findChildren<QRadioButton *>())
+        names << item->text();
+    return names;
+}
+
 QRadioButton *ListedChallenger(const QString &name)
 {
     for (QRadioButton *item : GameChallengeForm->findChildren<QRadioButton *>()) {
@@ -43,7 +51,7 @@ void ChooseChallenger(const QString &name)
 
 void FailChallenge(TGameFixture &game, TPlayer claimer, TPlayer challenger, int square)
 {
-    while (GameForm->GameState().CurrentPlayer != claimer)
+    while (TGameFixture::State().CurrentPlayer != claimer)
         TGameFixture::ClickButton("FinishedSpeedButton");
     TGameFixture::ClickButton("RollDiceSpeedButton");
     TGameFixture::ClickSquare(square);
@@ -57,8 +65,8 @@ void FailChallenge(TGameFixture &game, TPlayer claimer, TPlayer challenger, int 
 
 void Give(TPlayer player, const QList<int> &squares)
 {
-    for (int square : squares) {
-        GameForm->GameState().Owners[square] = OwnerCodeOf(player);
-        GameForm->ShowSquareOwner(square);
-    }
+    TGameState position = TGameFixture::State();
+    for (int square : squares)
+        position.Owners[square] = OwnerCodeOf(player);
+    TGameFixture::Game().Resume(position);
 }

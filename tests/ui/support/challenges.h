@@ -6,6 +6,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 class QPushButton;
 class QRadioButton;
@@ -20,6 +21,8 @@ extern const QString SuccessfulQuestion; // "Was the challenge successful?"
 
 // The push button `name` of `dialog`; the test stops if there is none.
 QPushButton *DialogButton(QWidget *dialog, const char *name);
+// The names the challenge dialog lists, in its order.
+QStringList ListedNames();
 // The challenge dialog's item for `name`, or null when it is not listed.
 QRadioButton *ListedChallenger(const QString &name);
 // Presses Challenge on the board and waits for the dialog to take the keyboard.

@@ -4,8 +4,9 @@
 
 #include "Game.h"
 #include "board/dieimage.h"
-#include "formset.h"
+#include "board/gameboard.h"
 #include "board/squarepanel.h"
+#include "formset.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -13,15 +14,22 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+TGameFixture *Current = nullptr;
+
+} // namespace
+
 TGameFixture::TGameFixture()
 {
+    Current = this;
     // The main window and the dialogs as start-up makes them; no splash.
     const TStartupWindows windows = TStartupWindows::Shipped();
-    GameForm = windows.Game();
-    GameChallengeForm = windows.Challenge(GameForm);
-    GameFailedChallengeForm = windows.FailedChallenge(GameForm);
-    ConnectForms();
-    GameForm->DiceRoller().Clock = [] { return Noon; };
+    OwnGame.SetDiceClock([] { return Noon; });
+    GameForm = windows.Game(OwnGame, OwnProgram);
+    GameChallengeForm = windows.Challenge(OwnGame, GameForm);
+    GameFailedChallengeForm = windows.FailedChallenge(OwnGame, GameForm);
+    ConnectForms(OwnGame, OwnProgram);
     GameForm->show();
     if (!WaitUntilActive(GameForm))
         qWarning("the main window did not become active");
@@ -30,17 +38,28 @@ TGameFixture::TGameFixture()
 TGameFixture::~TGameFixture()
 {
     DestroyForms();
+    Current = nullptr;
+}
+
+GameModel &TGameFixture::Game()
+{
+    return Current->OwnGame;
+}
+
+TApplication &TGameFixture::Program()
+{
+    return Current->OwnProgram;
 }
 
 void TGameFixture::ClickSquare(int square)
 {
-    QTest::mouseClick(GameForm->Panel(square), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(GameForm->Board()->Panel(square), Qt::LeftButton, {}, QPoint(8, 8));
 }
 
 void TGameFixture::DoubleClickSquare(int square)
 {
     // A double click arrives as press, release, double-click press, release.
-    QWidget *panel = GameForm->Panel(square);
+    QWidget *panel = GameForm->Board()->Panel(square);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseDClick(panel, Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(8, 8));
@@ -55,7 +74,7 @@ QString TGameFixture::Owners()
 {
     QString owners;
     for (int n = 1; n <= SquareCount; ++n)
-        owners += QChar('0' + GameForm->GameState().Owners[n]);
+        owners += QChar('0' + State().Owners[n]);
     return owners;
 }
 
@@ -63,18 +82,18 @@ QStringList TGameFixture::Prompts()
 {
     QStringList prompts;
     for (TPlayer p : {TPlayer::Red, TPlayer::Green, TPlayer::Blue, TPlayer::Yellow})
-        prompts << GameForm->PromptLabel(p)->text();
+        prompts << GameForm->Board()->PromptLabel(p)->text();
     return prompts;
 }
 
 QList<int> TGameFixture::Faces()
 {
-    return {GameForm->Die(1)->Value(), GameForm->Die(2)->Value(), GameForm->Die(3)->Value()};
+    return {GameForm->Board()->Die(1)->Value(), GameForm->Board()->Die(2)->Value(), GameForm->Board()->Die(3)->Value()};
 }
 
 QColor TGameFixture::FieldColour(int square)
 {
-    const QImage image = GameForm->Panel(square)->grab().toImage();
+    const QImage image = GameForm->Board()->Panel(square)->grab().toImage();
     return image.pixelColor(8 * image.width() / 16, 8 * image.height() / 16);
 }
 

@@ -6,6 +6,9 @@
 #include "formreferences.h"
 #include "messageboxes.h"
 
+#include "help/application.h"
+#include "model/gamemodel.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -26,6 +29,12 @@ public:
 
     TMessageBoxes Boxes;
 
+    // The game the windows play and the program they belong to, as
+    // start-up hands them to the windows; those of the fixture alive now.
+    static GameModel &Game();
+    static TApplication &Program();
+    static const TGameState &State() { return Game().State(); }
+
     static void ClickSquare(int square);
     static void DoubleClickSquare(int square);
     static void ClickButton(const char *name);
@@ -40,4 +49,8 @@ public:
     // Waits until `window` itself is the active window; a dialog's owner
     // counts as active too, so QTest::qWaitForWindowActive would not wait.
     [[nodiscard]] static bool WaitUntilActive(QWidget *window);
+
+private:
+    TApplication OwnProgram;
+    GameModel OwnGame;
 };

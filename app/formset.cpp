@@ -8,12 +8,14 @@
 #include "Gamefail.h"
 #include "formreferences.h"
 #include "gamekeys.h"
-#include "help/helpkey.h"
-#include "help/winhelp.h"
-#include "help/application.h"
+
 #include "desktop/placement.h"
 #include "desktop/wayland.h"
 #include "desktop/x11window.h"
+#include "help/application.h"
+#include "help/helpkey.h"
+#include "help/winhelp.h"
+#include "model/gamemodel.h"
 
 namespace {
 
@@ -47,12 +49,10 @@ template <typename TWindow> void Destroy(TWindow *&window)
 
 } // namespace
 
-void ConnectForms()
+void ConnectForms(GameModel &game, TApplication &application)
 {
     QObject::connect(GameForm, &TGameForm::challengeAllowed, GameChallengeForm, [] { ShowInFront(GameChallengeForm); });
-    QObject::connect(GameChallengeForm, &TGameChallengeForm::compensationDue, GameFailedChallengeForm,
-                     [] { ShowInFront(GameFailedChallengeForm); });
-    QObject::connect(GameChallengeForm, &TGameChallengeForm::claimUpheld, GameForm, &TGameForm::ShowClaimStands);
+    QObject::connect(&game, &GameModel::compensationDue, GameFailedChallengeForm, &TGameFailedChallengeForm::Offer);
     QObject::connect(GameForm, &TGameForm::shownAgain, GameForm, KeepOpenDialogsAboveTheBoard);
     // The state key and Exit work in the dialogs and the help too.
     GiveGameKeys(GameChallengeForm);
@@ -61,8 +61,8 @@ void ConnectForms()
     // Help requests name the main window as their owner, though the help
     // viewer, a window of its own, does not use it; F1 asks for the topic
     // of whatever has the keyboard.
-    Application.MainForm = GameForm;
-    InstallHelpKey();
+    application.MainForm = GameForm;
+    InstallHelpKey(application, GameForm);
     PassKeyboardToModalBoxes();
 }
 
@@ -73,5 +73,5 @@ void DestroyForms()
     Destroy(GameFailedChallengeForm);
     Destroy(GameChallengeForm);
     Destroy(GameForm);
-    Destroy(About_Form);
+    delete About_Form.data();
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "formreferences.h"
 
+#include "About.h"
+
 TGameForm *GameForm = nullptr;
 TGameChallengeForm *GameChallengeForm = nullptr;
 TGameFailedChallengeForm *GameFailedChallengeForm = nullptr;
-TAbout_Form *About_Form = nullptr;
+QPointer<TAbout_Form> About_Form;
