@@ -23,8 +23,8 @@ TGameChallengeForm::TGameChallengeForm(GameModel &game, QWidget *parent)
     WidenSideBySide(Ui->CancelBitBtn, Ui->OKBitBtn, width());
     // The group's caption stands in its frame's top edge, indented at both ends.
     TRadioGroup *group = Ui->PlayerRadioGroup;
-    WidenCentred(group, group->geometry(), TextWidth(group, group->title()) + 4 * TRadioGroup::CaptionIndent, 8,
-                 width() - 9);
+    WidenCentred(group, group->geometry(), TextWidth(group, group->title()) + 4 * TRadioGroup::CaptionIndent,
+                 EdgeMargin, width() - 1 - EdgeMargin);
     connect(Ui->OKBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::OKBitBtnClick);
     connect(Ui->CancelBitBtn, &QPushButton::clicked, this, &TGameChallengeForm::CancelBitBtnClick);
 }

@@ -151,7 +151,7 @@ void TGameFailedChallengeForm::FitLabel()
     // The label's height follows its text. The layout leaves it two lines
     // above the number box; where the desktop's font is wider than the one
     // the layout was made for, the label first takes the dialog's width.
-    WrapToText(Ui->Label1, LabelLayout, width() - LabelLayout.left() - 8);
+    WrapToText(Ui->Label1, LabelLayout, width() - LabelLayout.left() - EdgeMargin);
 }
 
 int TGameFailedChallengeForm::TypedNumber() const

@@ -181,10 +181,16 @@ void TestKeyboardPlay::claimWithKeysAsWithTheMouse()
 void TestKeyboardPlay::aSecondDigitJoinsOnlySoonAfter()
 {
     // "1" then "2" at once is square 12; a moment later it is square 2.
+    long long now = 0;
+    GameForm->Board()->SetKeyClock([&now] { return now; });
     Type("12");
     QCOMPARE(GameForm->Board()->CursorSquare(), 12);
     Type("1");
-    QTest::qWait(int(TTypedSquare::JoinWithinMs) + 100);
+    now += TTypedSquare::JoinWithinMs;
+    Type("2");
+    QCOMPARE(GameForm->Board()->CursorSquare(), 12);
+    Type("1");
+    now += TTypedSquare::JoinWithinMs + 1;
     Type("2");
     QCOMPARE(GameForm->Board()->CursorSquare(), 2);
 }

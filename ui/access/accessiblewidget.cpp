@@ -37,6 +37,13 @@ TAccessiblePressable::TAccessiblePressable(QAbstractButton *button, QAccessible:
 {
 }
 
+QString TAccessiblePressable::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+        return QString(Button()->text()).remove(QLatin1Char('&'));
+    return TAccessibleWidget::text(t);
+}
+
 QStringList TAccessiblePressable::actionNames() const
 {
     return {pressAction()};

@@ -15,13 +15,16 @@ public:
     using QAccessibleWidget::QAccessibleWidget;
 };
 
-// A button that a screen reader presses by its one action, Press. The press
-// answers the screen reader at once and the click follows, as Qt's own
-// buttons do: a click that opens a message box would otherwise keep the
-// screen reader waiting until the box closed.
+// A button that a screen reader presses by its one action, Press, named by
+// its caption without the accelerator's mark unless it has a name of its
+// own. The press answers the screen reader at once and the click follows,
+// as Qt's own buttons do: a click that opens a message box would otherwise
+// keep the screen reader waiting until the box closed.
 class TAccessiblePressable : public TAccessibleWidget {
 public:
     TAccessiblePressable(QAbstractButton *button, QAccessible::Role role);
+
+    QString text(QAccessible::Text t) const override;
 
     QStringList actionNames() const override;
     void doAction(const QString &action) override;

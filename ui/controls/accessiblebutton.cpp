@@ -13,13 +13,6 @@ class TAccessibleButton : public TAccessiblePressable {
 public:
     explicit TAccessibleButton(QPushButton *button) : TAccessiblePressable(button, QAccessible::PushButton) {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
-            return QString(Button()->text()).remove(QLatin1Char('&'));
-        return TAccessiblePressable::text(t);
-    }
-
     QAccessible::State state() const override
     {
         QAccessible::State state = TAccessiblePressable::state();

@@ -17,6 +17,9 @@ class TForm : public QDialog {
     Q_OBJECT
 
 public:
+    // The room the stored layouts keep between a dialog's edges and its controls.
+    static constexpr int EdgeMargin = 8;
+
     enum class TBorder {
         Dialog,               // a title bar and nothing else
         DialogWithSystemMenu, // a title bar with its menu and Close

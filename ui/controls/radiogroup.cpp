@@ -29,13 +29,6 @@ class TAccessibleRadioItem : public TAccessiblePressable {
 public:
     explicit TAccessibleRadioItem(QRadioButton *item) : TAccessiblePressable(item, QAccessible::RadioButton) {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
-            return QString(Button()->text()).remove(QLatin1Char('&'));
-        return TAccessiblePressable::text(t);
-    }
-
     QAccessible::State state() const override
     {
         QAccessible::State state = TAccessiblePressable::state();
@@ -181,10 +174,11 @@ void TRadioGroup::Arrange()
         return;
     // The items share the room below the caption and inside the frame,
     // whose lines are two pixels wide on each side.
+    constexpr int FrameLine = 2;
     const int top = fontMetrics().height();
     const int rows = (count + Columns - 1) / Columns;
     const int columnWidth = (width() - 2 * Margin) / Columns;
-    const int rowHeight = (height() - top - 2 - 2) / rows;
+    const int rowHeight = (height() - top - 2 * FrameLine) / rows;
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;

@@ -133,14 +133,21 @@ private:
 // The bar: the title on the left, the buttons on the right, close the
 // rightmost, in the colours of BarColours.
 class TTitleBar : public QWidget {
+    // Room above and below the title; before it; between it and the
+    // buttons; and after the buttons.
+    static constexpr int TitlePadding = 4;
+    static constexpr int TitleInset = 6;
+    static constexpr int TitleToButtons = 4;
+    static constexpr int ButtonsInset = 2;
+
 public:
     TTitleBar(QWidget *window, TFrameButtons buttons) : QWidget(window), Window(window), Font(TitleFont())
     {
         setObjectName(TitleBarName);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedHeight(QFontMetrics(Font).height() + 8);
+        setFixedHeight(QFontMetrics(Font).height() + 2 * TitlePadding);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 2, 0);
+        row->setContentsMargins(0, 0, ButtonsInset, 0);
         row->setSpacing(0);
         row->addStretch();
         if (buttons == TFrameButtons::MinimiseClose) {
@@ -195,7 +202,7 @@ protected:
         painter.setPen(colours.Text);
         painter.setFont(Font);
         const int buttonsLeft = childrenRect().isEmpty() ? width() : childrenRect().left();
-        const QRect room(6, 0, qMax(0, buttonsLeft - 10), height());
+        const QRect room(TitleInset, 0, qMax(0, buttonsLeft - TitleInset - TitleToButtons), height());
         painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft,
                          QFontMetrics(Font).elidedText(Window->windowTitle(), Qt::ElideRight, room.width()));
     }

@@ -134,19 +134,22 @@ protected:
 
 void PassKeyboardToModalBoxes()
 {
-    if (!OnWayland()) {
-        qApp->installEventFilter(new TMinimiseWithBox(qApp));
-        return;
-    }
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *focus) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle())
-            return;
-        // After the compositor has finished handing the keyboard over.
-        const QPointer<QWidget> box = modal;
-        QTimer::singleShot(0, box, [box] {
-            if (box && box == QApplication::activeModalWidget())
-                MapAgain(box);
+    [[maybe_unused]] static const bool installed = [] {
+        if (!OnWayland()) {
+            qApp->installEventFilter(new TMinimiseWithBox(qApp));
+            return true;
+        }
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *focus) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle())
+                return;
+            // After the compositor has finished handing the keyboard over.
+            const QPointer<QWidget> box = modal;
+            QTimer::singleShot(0, box, [box] {
+                if (box && box == QApplication::activeModalWidget())
+                    MapAgain(box);
+            });
         });
-    });
+        return true;
+    }();
 }

@@ -47,5 +47,5 @@ bool IsMappingAgain(const QWidget *window);
 // the box, which comes to the front. Else the keyboard stays with a window
 // that takes no input, and the box, behind it, gets no keys. On X11, where
 // the window manager does that itself, a box minimised (KWin lets a player)
-// takes the windows it blocks down with it.
+// takes the windows it blocks down with it. Installing it again changes nothing.
 void PassKeyboardToModalBoxes();

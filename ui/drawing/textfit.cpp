@@ -56,7 +56,8 @@ void WidenToText(QPushButton *button, const QRect &stored, int roomLeft, int roo
     // The caption and its glyph inside the button's frame of two pixels a
     // side; the stored sizes hold the English captions exactly so.
     constexpr int Frame = 2;
-    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    constexpr int GlyphGap = 4; // between the glyph and the caption
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + GlyphGap;
     const int caption = TextWidth(button, button->text()) - 1; // no overhang pixel: the frame leaves air
     WidenCentred(button, stored, caption + glyph + 2 * Frame, roomLeft, roomRight);
 }

@@ -8,18 +8,10 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QString>
-
-#include <string>
 
 inline QColor ToQColor(TRgb rgb)
 {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
-
-inline QString ToQString(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 // Draws a label's text in `colour`. On the button-face background a label
