@@ -26,7 +26,7 @@
     <message>
         <source>%1 claims square %2.</source>
         <extracomment>Spoken when a square is claimed: %1 is the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>%1 hat Feld %2 gewählt.</translation>
+        <translation>%1 hat Feld %2 besetzt.</translation>
     </message>
     <message>
         <source>Square %1 goes to %2.</source>
@@ -71,22 +71,22 @@
     <message>
         <source>The challenge failed; the claim stands.</source>
         <extracomment>Spoken when the players answered that a challenge failed and the challenger holds no square to take: the claim stays as it was.</extracomment>
-        <translation>Der Einspruch ist gescheitert; die Wahl bleibt bestehen.</translation>
+        <translation>Der Einspruch ist gescheitert; der Zug gilt.</translation>
     </message>
     <message>
         <source>There is no claim to challenge.</source>
         <extracomment>The state report&apos;s line when the last turn ended without a claim, or nobody has claimed yet.</extracomment>
-        <translation>Es gibt keine Wahl, gegen die Einspruch möglich ist.</translation>
+        <translation>Zuletzt wurde kein Feld besetzt; ein Einspruch ist nicht möglich.</translation>
     </message>
     <message>
         <source>%1 claimed square %2 last; it may still be challenged.</source>
         <extracomment>The state report&apos;s line on the last claim while it may be challenged: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>Zuletzt hat %1 Feld %2 gewählt; Einspruch ist noch möglich.</translation>
+        <translation>Zuletzt hat %1 Feld %2 besetzt; ein Einspruch ist noch möglich.</translation>
     </message>
     <message>
         <source>%1 claimed square %2 last; it can no longer be challenged.</source>
         <extracomment>The state report&apos;s line on the last claim once the player to move has rolled: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>Zuletzt hat %1 Feld %2 gewählt; Einspruch ist nicht mehr möglich.</translation>
+        <translation>Zuletzt hat %1 Feld %2 besetzt; ein Einspruch ist nicht mehr möglich.</translation>
     </message>
     <message>
         <source>Edge of the board.</source>
@@ -101,7 +101,7 @@
     <message>
         <source>No square chosen: type its number or use the arrows.</source>
         <extracomment>Spoken when Enter, Space or Tab is pressed on the board with no square in the frame: how to choose one.</extracomment>
-        <translation>Kein Feld ausgewählt: Tipp seine Nummer ein oder nimm die Pfeiltasten.</translation>
+        <translation>Kein Feld ausgewählt: Gib eine Nummer ein oder verwende die Pfeiltasten.</translation>
     </message>
     <message>
         <source>No roll yet.</source>
@@ -173,17 +173,17 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
-        <translation>tallyroll: Qt hat keine Plattform namens %1. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
+        <translation>tallyroll: Qt hat keine Plattform namens %1. Verwende xcb oder wayland oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
     </message>
     <message>
         <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when -platform or QT_QPA_PLATFORM holds a list (names parted by &quot;;&quot;) with an empty place in it; %1 is the list as given, such as &quot;;;&quot;.</extracomment>
-        <translation>tallyroll: In der Plattformliste „%1“ fehlt ein Name. Nimm xcb oder wayland, oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
+        <translation>tallyroll: In der Plattformliste „%1“ fehlt ein Name. Verwende xcb oder wayland oder lass -platform und QT_QPA_PLATFORM weg (tallyroll --help funktioniert auch ohne Anzeige).</translation>
     </message>
     <message>
         <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
         <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>Auf einem Wayland-Desktop (WAYLAND_DISPLAY gesetzt) zeigt das Spiel seine Fenster direkt unter Wayland, wo sie bei jeder Skalierung scharf bleiben, sonst auf der X-Anzeige aus DISPLAY. Mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) wählst du selbst.</translation>
+        <translation>Auf einem Wayland-Desktop (WAYLAND_DISPLAY gesetzt) zeigt das Spiel seine Fenster direkt unter Wayland, wo sie bei jeder Skalierung scharf bleiben, sonst auf der X-Anzeige, die DISPLAY angibt. Mit -platform oder QT_QPA_PLATFORM (xcb oder wayland) legst du es selbst fest.</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Information</source>
         <extracomment>Caption of every message box of the game.</extracomment>
-        <translation>Hinweis</translation>
+        <translation>Tallyroll</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -335,7 +335,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Pick Panel or Finished</source>
         <extracomment>Prompt beside the current player&apos;s name after the roll: click a square (&quot;panel&quot;) or press Finished. About 230 pixels of room.</extracomment>
-        <translation>Feld wählen oder passen</translation>
+        <translation>Feld besetzen oder passen</translation>
     </message>
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
@@ -345,7 +345,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
         <extracomment>Message box: a square was clicked before the roll. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>Drück zuerst auf „Würfeln“.</translation>
+        <translation>Du musst zuerst würfeln.</translation>
     </message>
     <message>
         <source>You cannot roll twice in the same turn.</source>
@@ -355,7 +355,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
         <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>Einspruch ist erst möglich, wenn jemand auf „Würfeln“ gedrückt und ein Feld gewählt hat.</translation>
+        <translation>Ein Einspruch ist erst möglich, wenn jemand gewürfelt und ein Feld besetzt hat.</translation>
     </message>
 </context>
 <context>
@@ -375,7 +375,7 @@ Aufruf: %2 [--help] [--version]
 © 2026 The Tallyroll developers</source>
         <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
         <translation>Ein Würfelspiel für vier Spieler an einem Tisch.
-© 2026 Die Tallyroll-Entwickler</translation>
+© 2026 die Tallyroll-Entwickler</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
-        <translation>%1 hat Feld %2 gewählt. Einspruch?</translation>
+        <translation>%1 hat Feld %2 besetzt. Einspruch?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
@@ -425,7 +425,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>%1 challenges %2&apos;s claim to square %3.</source>
         <extracomment>What a screen reader says as the Yes/No question opens, before the question itself: %1 the challenger&apos;s name (&quot;Blue&quot;), %2 the claimer&apos;s name (&quot;Red&quot;), %3 the square&apos;s number.</extracomment>
-        <translation>%1 erhebt Einspruch gegen die Wahl von %2, Feld %3.</translation>
+        <translation>%1 erhebt Einspruch dagegen, dass %2 Feld %3 besetzt hat.</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Einspruch gescheitert</translation>
+        <translation>Tallyroll: Einspruch gescheitert</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
@@ -505,7 +505,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>&amp;Rules</source>
         <extracomment>Help menu item: the rules of the game.</extracomment>
-        <translation>&amp;Regeln</translation>
+        <translation>&amp;Spielregeln</translation>
     </message>
     <message>
         <source>&amp;Copyright</source>
@@ -528,7 +528,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 is too large to be a help file.</source>
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
-        <translation>Die Hilfedatei %1 ist zu groß für eine Hilfedatei.</translation>
+        <translation>Die Hilfedatei %1 ist zu groß.</translation>
     </message>
     <message>
         <source>The help file %1 is empty.</source>
@@ -538,7 +538,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 is not text.</source>
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
-        <translation>Die Hilfedatei %1 ist kein Text.</translation>
+        <translation>Die Hilfedatei %1 ist keine Textdatei.</translation>
     </message>
     <message>
         <source>The help file %1 is not a Tallyroll help file.</source>
@@ -553,12 +553,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has the element &lt;%2&gt; on line %3, which help pages do not use.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML element&apos;s name, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in Zeile %3 das Element &lt;%2&gt;, das Hilfeseiten nicht verwenden.</translation>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 das Element &lt;%2&gt;, das in Hilfeseiten nicht erlaubt ist.</translation>
     </message>
     <message>
         <source>The help file %1 has the attribute %2 on line %3, which help pages do not use.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 an HTML attribute&apos;s name, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in Zeile %3 das Attribut %2, das Hilfeseiten nicht verwenden.</translation>
+        <translation>Die Hilfedatei %1 enthält in Zeile %3 das Attribut %2, das in Hilfeseiten nicht erlaubt ist.</translation>
     </message>
     <message>
         <source>The help file %1 nests elements more than %2 deep on line %3.</source>
@@ -588,12 +588,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has more than %2 elements in one topic, on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many elements a topic may have, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Elemente, in Zeile %3.</translation>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Elemente (Zeile %3).</translation>
     </message>
     <message>
         <source>The help file %1 has more than %2 table cells in one topic, on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many table cells a topic may have, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Tabellenzellen, in Zeile %3.</translation>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Tabellenzellen (Zeile %3).</translation>
     </message>
     <message>
         <source>The help file %1 has more than %2 characters without a line break on line %3.</source>
@@ -603,17 +603,17 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has more than %2 characters in one topic, on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many characters a topic may have, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Zeichen, in Zeile %3.</translation>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Zeichen (Zeile %3).</translation>
     </message>
     <message>
         <source>The help file %1 has a tag on line %2 that never ends.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein HTML-Tag, das nicht geschlossen wird.</translation>
+        <translation>Die Hilfedatei %1 enthält in Zeile %2 ein unvollständiges HTML-Tag.</translation>
     </message>
     <message>
         <source>The help file %1 has more than %2 topics, on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many topics a help file may have, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält mehr als %2 Themen, in Zeile %3.</translation>
+        <translation>Die Hilfedatei %1 enthält mehr als %2 Themen (Zeile %3).</translation>
     </message>
     <message>
         <source>The help file %1 has a tag with too many or too long attributes on line %2.</source>
@@ -623,7 +623,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 has more than %2 paragraphs, list items, cells and lines in one topic, on line %3.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 how many paragraphs, list items, cells and lines a topic may have in all, %3 a line number.</extracomment>
-        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Absätze, Listenpunkte, Zellen und Zeilen, in Zeile %3.</translation>
+        <translation>Die Hilfedatei %1 enthält in einem Thema mehr als %2 Absätze, Listenpunkte, Zellen und Zeilen (Zeile %3).</translation>
     </message>
     <message>
         <source>The help file %1 does not exist.</source>
@@ -633,12 +633,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>The help file %1 is a link to %2, which does not exist.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path, %2 where its link leads.</extracomment>
-        <translation>Die Hilfedatei %1 ist ein Verweis auf %2; dieses Ziel gibt es nicht.</translation>
+        <translation>Die Hilfedatei %1 ist eine Verknüpfung zu %2; dieses Ziel gibt es nicht.</translation>
     </message>
     <message>
         <source>The help file %1 is a link in a loop of links.</source>
         <extracomment>Help window notice: %1 the help file&apos;s path. The link leads to a link that leads back to it, and so on.</extracomment>
-        <translation>Die Hilfedatei %1 ist ein Verweis in einer Schleife aus Verweisen.</translation>
+        <translation>Die Hilfedatei %1 ist eine Verknüpfung, die im Kreis auf sich selbst zurückführt.</translation>
     </message>
     <message>
         <source>The help file %1 is a folder, not a file.</source>
@@ -696,12 +696,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>&amp;Next</source>
         <extracomment>Help window: find the next match.</extracomment>
-        <translation>&amp;Nächster</translation>
+        <translation>&amp;Nächstes</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
         <extracomment>Help window: find the match before.</extracomment>
-        <translation>Vo&amp;rheriger</translation>
+        <translation>Vo&amp;riges</translation>
     </message>
     <message>
         <source>The help file %1 has no topic number %2.</source>
@@ -751,12 +751,12 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Claim</source>
         <extracomment>A square&apos;s one action, as a screen reader offers it: claim the square.</extracomment>
-        <translation>Wählen</translation>
+        <translation>Besetzen</translation>
     </message>
     <message>
         <source>Claims the square, as a click on it does.</source>
         <extracomment>What the Claim action of a square does, for a screen reader.</extracomment>
-        <translation>Wählt das Feld, wie ein Klick darauf.</translation>
+        <translation>Besetzt das Feld wie ein Klick darauf.</translation>
     </message>
 </context>
 </TS>
