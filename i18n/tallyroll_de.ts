@@ -433,7 +433,7 @@ Aufruf: %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Tallyroll: Einspruch gescheitert</translation>
+        <translation>Einspruch gescheitert</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
