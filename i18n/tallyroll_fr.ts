@@ -101,7 +101,7 @@
     <message>
         <source>No square chosen: type its number or use the arrows.</source>
         <extracomment>Spoken when Enter, Space or Tab is pressed on the board with no square in the frame: how to choose one.</extracomment>
-        <translation>Aucune case choisie&#xa0;: tapez son numéro ou utilisez les flèches.</translation>
+        <translation>Aucune case choisie&#xa0;: tapez son numéro ou utilisez les touches fléchées.</translation>
     </message>
     <message>
         <source>No roll yet.</source>
