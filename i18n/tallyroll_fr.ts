@@ -11,7 +11,7 @@
     <message>
         <source>%1 holds square %2.</source>
         <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the number of the one square they hold.</extracomment>
-        <translation>%1 détient la case %2.</translation>
+        <translation>%1 détient la case&#xa0;%2.</translation>
     </message>
     <message>
         <source>Rolled %1, %2 and %3.</source>
@@ -26,12 +26,12 @@
     <message>
         <source>%1 claims square %2.</source>
         <extracomment>Spoken when a square is claimed: %1 is the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>%1 a pris la case %2.</translation>
+        <translation>%1 a pris la case&#xa0;%2.</translation>
     </message>
     <message>
         <source>Square %1 goes to %2.</source>
         <extracomment>Spoken when a settled challenge gives a square to another player: %1 is the square&apos;s number, %2 the new owner&apos;s name (&quot;Blue&quot;).</extracomment>
-        <translation>La case %1 revient à %2.</translation>
+        <translation>La case&#xa0;%1 revient à %2.</translation>
     </message>
     <message>
         <source>New game: every square is free.</source>
@@ -41,7 +41,7 @@
     <message>
         <source>The dice show %1, %2 and %3.</source>
         <extracomment>The first line of the state report: the left, middle and right die&apos;s values.</extracomment>
-        <translation>Les dés indiquent %1, %2 et %3.</translation>
+        <translation>Les dés montrent %1, %2 et %3.</translation>
     </message>
     <message>
         <source>%1 to play, and has rolled.</source>
@@ -56,22 +56,22 @@
     <message>
         <source>One square is free.</source>
         <extracomment>The state report&apos;s last line when one square is left.</extracomment>
-        <translation>Une case est encore libre.</translation>
+        <translation>Une seule case est libre.</translation>
     </message>
     <message>
         <source>%1 squares are free.</source>
         <extracomment>The state report&apos;s last line: %1 is how many squares nobody holds (2 to 36).</extracomment>
-        <translation>%1 cases sont encore libres.</translation>
+        <translation>%1&#xa0;cases sont libres.</translation>
     </message>
     <message>
         <source>%1 holds %2 squares: %3.</source>
         <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 how many squares they hold (2 to 36), %3 the numbers of those squares, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
-        <translation>%1 détient %2 cases&#xa0;: %3.</translation>
+        <translation>%1 détient %2&#xa0;cases&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The challenge failed; the claim stands.</source>
         <extracomment>Spoken when the players answered that a challenge failed and the challenger holds no square to take: the claim stays as it was.</extracomment>
-        <translation>La contestation est ratée&#xa0;; la prise est maintenue.</translation>
+        <translation>La contestation est rejetée&#xa0;; la prise est maintenue.</translation>
     </message>
     <message>
         <source>There is no claim to challenge.</source>
@@ -81,12 +81,12 @@
     <message>
         <source>%1 claimed square %2 last; it may still be challenged.</source>
         <extracomment>The state report&apos;s line on the last claim while it may be challenged: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>%1 a pris la case %2 en dernier&#xa0;; la prise peut encore être contestée.</translation>
+        <translation>%1 a pris la case&#xa0;%2 en dernier&#xa0;; la prise peut encore être contestée.</translation>
     </message>
     <message>
         <source>%1 claimed square %2 last; it can no longer be challenged.</source>
         <extracomment>The state report&apos;s line on the last claim once the player to move has rolled: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>%1 a pris la case %2 en dernier&#xa0;; la prise ne peut plus être contestée.</translation>
+        <translation>%1 a pris la case&#xa0;%2 en dernier&#xa0;; la prise ne peut plus être contestée.</translation>
     </message>
     <message>
         <source>Edge of the board.</source>
@@ -96,12 +96,12 @@
     <message>
         <source>There is no square %1.</source>
         <extracomment>Spoken when the digits typed name no square: %1 is the number typed (0).</extracomment>
-        <translation>Il n’y a pas de case %1.</translation>
+        <translation>Il n’y a pas de case&#xa0;%1.</translation>
     </message>
     <message>
         <source>No square chosen: type its number or use the arrows.</source>
         <extracomment>Spoken when Enter, Space or Tab is pressed on the board with no square in the frame: how to choose one.</extracomment>
-        <translation>Aucune case choisie&#xa0;: tapez son numéro ou utilisez les flèches.</translation>
+        <translation>Aucune case choisie&#xa0;: tapez son numéro ou utilisez les touches fléchées.</translation>
     </message>
     <message>
         <source>No roll yet.</source>
@@ -128,22 +128,22 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when there is no X display to show the game on.</extracomment>
-        <translation>tallyroll : impossible d’ouvrir l’affichage (DISPLAY n’est pas défini) ; lancez le jeu depuis une session de bureau ou faites pointer DISPLAY vers un affichage X actif (tallyroll --help fonctionne sans affichage).</translation>
+        <translation>tallyroll : impossible d’ouvrir l’affichage (DISPLAY n’est pas défini) ; lancez le jeu depuis une session de bureau ou donnez à DISPLAY le nom d’un affichage X en service (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when the X display does not answer; %1 is its name, such as :0.</extracomment>
-        <translation>tallyroll : impossible d’ouvrir l’affichage %1 ; lancez le jeu depuis une session de bureau ou faites pointer DISPLAY vers un affichage X actif (tallyroll --help fonctionne sans affichage).</translation>
+        <translation>tallyroll : impossible d’ouvrir l’affichage « %1 » ; lancez le jeu depuis une session de bureau ou donnez à DISPLAY le nom d’un affichage X en service (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: Qt&apos;s %1 platform is not installed (Debian package qt6-wayland); install it, or use the X display with QT_QPA_PLATFORM=xcb (tallyroll --help works without one)</source>
         <extracomment>On stderr when Qt was asked for a Wayland platform it lacks; %1 is its name, such as wayland.</extracomment>
-        <translation>tallyroll : la plateforme Qt %1 n’est pas installée (paquet Debian qt6-wayland) ; installez-la ou utilisez l’affichage X avec QT_QPA_PLATFORM=xcb (tallyroll --help fonctionne sans affichage).</translation>
+        <translation>tallyroll : la plateforme Qt « %1 » n’est pas installée (paquet Debian qt6-wayland) ; installez-la ou utilisez l’affichage X avec QT_QPA_PLATFORM=xcb (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: cannot reach the Wayland display %1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running one (tallyroll --help works without one)</source>
         <extracomment>On stderr when no Wayland compositor answers; %1 is the display&apos;s name, such as wayland-0.</extracomment>
-        <translation>tallyroll : l’affichage Wayland %1 ne répond pas ; lancez le jeu depuis une session de bureau ou faites pointer WAYLAND_DISPLAY vers un affichage Wayland actif (tallyroll --help fonctionne sans affichage).</translation>
+        <translation>tallyroll : l’affichage Wayland « %1 » ne répond pas ; lancez le jeu depuis une session de bureau ou donnez à WAYLAND_DISPLAY le nom d’un affichage Wayland en service (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>Options that Qt reads:</source>
@@ -173,7 +173,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>tallyroll: Qt has no platform named %1; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
         <extracomment>On stderr when the player asked Qt for a window platform it does not have; %1 is the name given.</extracomment>
-        <translation>tallyroll : Qt n’a pas de plateforme nommée %1 ; utilisez xcb ou wayland, ou ne donnez ni -platform ni QT_QPA_PLATFORM (tallyroll --help fonctionne sans affichage).</translation>
+        <translation>tallyroll : Qt n’a pas de plateforme nommée « %1 » ; utilisez xcb ou wayland, ou ne donnez ni -platform ni QT_QPA_PLATFORM (tallyroll --help fonctionne sans affichage).</translation>
     </message>
     <message>
         <source>tallyroll: the platform list &quot;%1&quot; has an entry without a name; use xcb or wayland, or leave -platform and QT_QPA_PLATFORM unset (tallyroll --help works without one)</source>
@@ -183,7 +183,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
         <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>Sur un bureau Wayland (WAYLAND_DISPLAY défini), le jeu affiche ses fenêtres directement sous Wayland, où elles restent nettes à toute échelle&#xa0;; ailleurs, sur l’affichage X que désigne DISPLAY. -platform ou QT_QPA_PLATFORM (xcb ou wayland) vous laissent choisir.</translation>
+        <translation>Sur un bureau Wayland (WAYLAND_DISPLAY défini), le jeu ouvre ses fenêtres directement sous Wayland, où elles restent nettes à toute échelle&#xa0;; sinon, sur l’affichage X désigné par DISPLAY. -platform ou QT_QPA_PLATFORM (xcb ou wayland) permettent d’imposer l’un ou l’autre.</translation>
     </message>
 </context>
 <context>
@@ -374,8 +374,8 @@ Utilisation : %2 [--help] [--version]
         <source>A dice game for four players at one table.
 © 2026 The Tallyroll developers</source>
         <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
-        <translation>Un jeu de dés pour quatre joueurs autour d’une table.
-© 2026 Les développeurs de Tallyroll</translation>
+        <translation>Un jeu de dés à quatre, autour d’une table.
+© 2026 les développeurs de Tallyroll</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
-        <translation>%1 a pris la case %2. Contester&#xa0;?</translation>
+        <translation>%1 a pris la case&#xa0;%2. Contester&#xa0;?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
@@ -425,7 +425,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>%1 challenges %2&apos;s claim to square %3.</source>
         <extracomment>What a screen reader says as the Yes/No question opens, before the question itself: %1 the challenger&apos;s name (&quot;Blue&quot;), %2 the claimer&apos;s name (&quot;Red&quot;), %3 the square&apos;s number.</extracomment>
-        <translation>%1 conteste la prise de la case %3 par %2.</translation>
+        <translation>%1 conteste la prise de la case&#xa0;%3 par %2.</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Contestation ratée</translation>
+        <translation>Contestation rejetée</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
@@ -467,7 +467,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>&amp;Yellow</source>
         <extracomment>As &quot;&amp;Red&quot;, for Yellow.</extracomment>
-        <translation>Ja&amp;une</translation>
+        <translation>&amp;Jaune</translation>
     </message>
     <message>
         <source>%1, select a number to take from %2.</source>
@@ -477,7 +477,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>Please select a number in the drop down list.</source>
         <extracomment>Message box: OK pressed in the failed-challenge window before the number was checked, or with a number the challenger does not own.</extracomment>
-        <translation>Veuillez choisir une case dans la liste déroulante.</translation>
+        <translation>Choisissez une case dans la liste déroulante.</translation>
     </message>
 </context>
 <context>
@@ -538,7 +538,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>The help file %1 is not text.</source>
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
-        <translation>Le fichier d’aide %1 n’est pas du texte.</translation>
+        <translation>Le fichier d’aide %1 n’est pas un fichier texte.</translation>
     </message>
     <message>
         <source>The help file %1 is not a Tallyroll help file.</source>
@@ -746,7 +746,7 @@ Utilisation : %2 [--help] [--version]
     <message>
         <source>Square %1, %2</source>
         <extracomment>Screen-reader name of an owned square: %1 its number, %2 the owner&apos;s name (&quot;Red&quot;).</extracomment>
-        <translation>Case %1, %2</translation>
+        <translation>Case %1, à %2</translation>
     </message>
     <message>
         <source>Claim</source>
