@@ -183,7 +183,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
         <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>En un escritorio Wayland (con WAYLAND_DISPLAY definida), el juego muestra sus ventanas directamente en Wayland, donde se ven nítidas a cualquier escala; en otro caso, en la pantalla X que indica DISPLAY. -platform o QT_QPA_PLATFORM (xcb o wayland) permiten elegir otra.</translation>
+        <translation>En un escritorio Wayland (con WAYLAND_DISPLAY definida), el juego muestra sus ventanas directamente en Wayland, donde se ven nítidas a cualquier escala; en otro caso, en la pantalla X que indica DISPLAY. Con -platform o QT_QPA_PLATFORM (xcb o wayland) se puede elegir la plataforma.</translation>
     </message>
 </context>
 <context>
