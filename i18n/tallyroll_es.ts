@@ -31,7 +31,7 @@
     <message>
         <source>Square %1 goes to %2.</source>
         <extracomment>Spoken when a settled challenge gives a square to another player: %1 is the square&apos;s number, %2 the new owner&apos;s name (&quot;Blue&quot;).</extracomment>
-        <translation>La casilla %1 pasa a %2.</translation>
+        <translation>La casilla %1 pasa a ser de %2.</translation>
     </message>
     <message>
         <source>New game: every square is free.</source>
@@ -71,22 +71,22 @@
     <message>
         <source>The challenge failed; the claim stands.</source>
         <extracomment>Spoken when the players answered that a challenge failed and the challenger holds no square to take: the claim stays as it was.</extracomment>
-        <translation>El desafío ha fallado; la jugada se mantiene.</translation>
+        <translation>Quien dudó no tenía razón; la jugada se mantiene.</translation>
     </message>
     <message>
         <source>There is no claim to challenge.</source>
         <extracomment>The state report&apos;s line when the last turn ended without a claim, or nobody has claimed yet.</extracomment>
-        <translation>No hay ninguna jugada que desafiar.</translation>
+        <translation>No hay ninguna jugada de la que dudar.</translation>
     </message>
     <message>
         <source>%1 claimed square %2 last; it may still be challenged.</source>
         <extracomment>The state report&apos;s line on the last claim while it may be challenged: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>%1 tomó la casilla %2 en la última jugada; todavía se puede desafiar.</translation>
+        <translation>%1 tomó la casilla %2 en la última jugada; todavía se puede dudar de ella.</translation>
     </message>
     <message>
         <source>%1 claimed square %2 last; it can no longer be challenged.</source>
         <extracomment>The state report&apos;s line on the last claim once the player to move has rolled: %1 the claimer&apos;s name (&quot;Red&quot;), %2 the square&apos;s number.</extracomment>
-        <translation>%1 tomó la casilla %2 en la última jugada; ya no se puede desafiar.</translation>
+        <translation>%1 tomó la casilla %2 en la última jugada; ya no se puede dudar de ella.</translation>
     </message>
     <message>
         <source>Edge of the board.</source>
@@ -128,7 +128,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>tallyroll: cannot open the display (DISPLAY is not set); start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
         <extracomment>On stderr when there is no X display to show the game on.</extracomment>
-        <translation>tallyroll: no se puede abrir la pantalla (DISPLAY no está definida); inicia el juego desde una sesión de escritorio o haz que DISPLAY apunte a una pantalla X activa (tallyroll --help funciona sin pantalla).</translation>
+        <translation>tallyroll: no se puede abrir la pantalla (la variable DISPLAY no está definida); inicia el juego desde una sesión de escritorio o haz que DISPLAY apunte a una pantalla X activa (tallyroll --help funciona sin pantalla).</translation>
     </message>
     <message>
         <source>tallyroll: cannot open the display %1; start the game from a desktop session, or set DISPLAY to a running X display (tallyroll --help works without one)</source>
@@ -183,7 +183,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>On a Wayland desktop (WAYLAND_DISPLAY set) the game shows its windows on Wayland itself, where they stay sharp at every scale; elsewhere on the X display that DISPLAY names. -platform or QT_QPA_PLATFORM (xcb or wayland) chooses instead.</source>
         <extracomment>In &quot;tallyroll --help&quot;, after the first line: where the game&apos;s windows open. WAYLAND_DISPLAY, DISPLAY, -platform, QT_QPA_PLATFORM, xcb and wayland are names to keep as they are.</extracomment>
-        <translation>En un escritorio Wayland (con WAYLAND_DISPLAY definida), el juego muestra sus ventanas directamente en Wayland, donde se ven nítidas a cualquier escala; en otro caso, en la pantalla X que indica DISPLAY. Con -platform o QT_QPA_PLATFORM (xcb o wayland) eliges tú.</translation>
+        <translation>En un escritorio Wayland (con WAYLAND_DISPLAY definida), el juego muestra sus ventanas directamente en Wayland, donde se ven nítidas a cualquier escala; en otro caso, en la pantalla X que indica DISPLAY. Con -platform o QT_QPA_PLATFORM (xcb o wayland) se puede elegir la plataforma.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>&amp;Challenge</source>
         <extracomment>Board button, 74 pixels wide: disputes the last claim. Its accelerator letter is also its key on the board.</extracomment>
-        <translation>&amp;Desafiar</translation>
+        <translation>&amp;Dudar</translation>
     </message>
     <message>
         <source>Left die</source>
@@ -340,12 +340,12 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Roll Dice, Finished, or Challenge</source>
         <extracomment>Prompt beside the current player&apos;s name before the roll, once a turn has ended. About 230 pixels of room.</extracomment>
-        <translation>Tirar, pasar o desafiar</translation>
+        <translation>Tirar, pasar o dudar</translation>
     </message>
     <message>
         <source>Press the &apos;Roll Dice&apos; button first.</source>
         <extracomment>Message box: a square was clicked before the roll. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>Pulsa primero «Tirar».</translation>
+        <translation>Tira primero los dados con «Tirar».</translation>
     </message>
     <message>
         <source>You cannot roll twice in the same turn.</source>
@@ -355,7 +355,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>A challenge cannot be made until the player presses the &apos;Roll Dice&apos; button and selects a square.</source>
         <extracomment>Message box: Challenge pressed when there is no claim to challenge. &apos;Roll Dice&apos; is the button&apos;s caption without its accelerator.</extracomment>
-        <translation>No se puede desafiar hasta que un jugador pulse «Tirar» y tome una casilla.</translation>
+        <translation>Ahora no hay ninguna jugada de la que dudar.</translation>
     </message>
 </context>
 <context>
@@ -374,8 +374,8 @@ Uso: %2 [--help] [--version]
         <source>A dice game for four players at one table.
 © 2026 The Tallyroll developers</source>
         <extracomment>Splash window: two centred lines of at most 274 pixels.</extracomment>
-        <translation>Un juego de dados para cuatro jugadores en torno a una mesa.
-© 2026 Los desarrolladores de Tallyroll</translation>
+        <translation>Un juego de dados para cuatro en una mesa.
+© 2026 los desarrolladores de Tallyroll</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Tallyroll: Challenge</source>
         <extracomment>Caption of the challenge window; &quot;Tallyroll&quot; is the product name.</extracomment>
-        <translation>Tallyroll: desafío</translation>
+        <translation>Tallyroll: duda</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -405,28 +405,28 @@ Uso: %2 [--help] [--version]
     <message>
         <source> &amp;Player Challenging </source>
         <extracomment>Caption of the group of player names, in its frame&apos;s top edge (207 pixels); keep a space at both ends. Its accelerator must differ from OK&apos;s and Cancel&apos;s.</extracomment>
-        <translation> Jugador que &amp;desafía </translation>
+        <translation> Jugador que &amp;duda </translation>
     </message>
     <message>
         <source>%1 choose %2; challenge it?</source>
         <extracomment>The challenge window&apos;s question: %1 is the name of the player who claimed (&quot;Red&quot;), %2 the number of the square. Centred in two lines of about 240 pixels.</extracomment>
         <translation>%1 ha tomado la casilla %2.
-¿Lo desafías?</translation>
+¿Alguien duda de la jugada?</translation>
     </message>
     <message>
         <source>The challenging player was not selected.</source>
         <extracomment>Message box: OK pressed in the challenge window with no challenger chosen.</extracomment>
-        <translation>Elige primero quién desafía.</translation>
+        <translation>Elige primero quién duda.</translation>
     </message>
     <message>
         <source>Was the challenge successful?</source>
         <extracomment>Yes/No question after the players have settled a challenge at the table.</extracomment>
-        <translation>¿Tuvo éxito el desafío?</translation>
+        <translation>¿Tenía razón quien dudó?</translation>
     </message>
     <message>
         <source>%1 challenges %2&apos;s claim to square %3.</source>
         <extracomment>What a screen reader says as the Yes/No question opens, before the question itself: %1 the challenger&apos;s name (&quot;Blue&quot;), %2 the claimer&apos;s name (&quot;Red&quot;), %3 the square&apos;s number.</extracomment>
-        <translation>%1 desafía la jugada de %2 en la casilla %3.</translation>
+        <translation>%1 duda de la jugada de %2 en la casilla %3.</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Game: Challenge Failed</source>
         <extracomment>Caption of the window in which a challenged player takes a square from the challenger who failed.</extracomment>
-        <translation>Tallyroll: desafío fallido</translation>
+        <translation>Tallyroll: duda fallida</translation>
     </message>
     <message>
         <source>Choose a &amp;number to take</source>
@@ -549,7 +549,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>The help file %1 has no contents topic.</source>
         <extracomment>Help window notice; %1 is the help file&apos;s path.</extracomment>
-        <translation>El archivo de ayuda %1 no tiene página de contenido.</translation>
+        <translation>El archivo de ayuda %1 no tiene el tema «Contenido».</translation>
     </message>
     <message>
         <source>The help file %1 has the element &lt;%2&gt; on line %3, which help pages do not use.</source>
@@ -747,7 +747,7 @@ Uso: %2 [--help] [--version]
     <message>
         <source>Square %1, %2</source>
         <extracomment>Screen-reader name of an owned square: %1 its number, %2 the owner&apos;s name (&quot;Red&quot;).</extracomment>
-        <translation>Casilla %1, %2</translation>
+        <translation>Casilla %1, de %2</translation>
     </message>
     <message>
         <source>Claim</source>
