@@ -248,7 +248,20 @@ Aufruf: %2 [--help] [--version]
     <name>MessageBox</name>
     <message>
         <source>Information</source>
-        <extracomment>Caption of every message box of the game.</extracomment>
+        <comment>a question</comment>
+        <extracomment>Caption of the box that asks a question to answer Yes or No (&quot;Was the challenge successful?&quot;).</extracomment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>the state of the game</comment>
+        <extracomment>Caption of the box that F2 opens: the state of the game (the dice, whose turn it is, the squares each player holds).</extracomment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>a refused move</comment>
+        <extracomment>Caption of a box that tells why a move or an answer was refused (&quot;You can only roll once per turn.&quot;).</extracomment>
         <translation>Hinweis</translation>
     </message>
     <message>
