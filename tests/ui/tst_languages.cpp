@@ -38,6 +38,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -183,6 +184,7 @@ private slots:
     void helpSpeaksTheLanguage();
     void nothingEscapesTranslation();
     void listsJoinAsTheLanguageJoinsThem();
+    void countsTakeTheLanguagesForms();
 
 private:
     // Shows the state a row of everyTextFits names, and returns the window.
@@ -585,6 +587,44 @@ void TestLanguages::listsJoinAsTheLanguageJoinsThem()
         state.Owners[square] = OwnerCodeOf(TPlayer::Red);
     const QString report = StateReport(state, std::nullopt);
     QVERIFY2(report.contains(joined.value(Expected())), qPrintable(report));
+}
+
+void TestLanguages::countsTakeTheLanguagesForms()
+{
+    // A count is worded by the language's own forms: one square is not "1
+    // squares", in any language, and English keeps its sentences word for
+    // word.
+    if (Pseudo())
+        QSKIP("the pseudo-translation has one form for every count");
+    const auto lines = [](const std::vector<std::pair<TPlayer, std::vector<int>>> &holdings) {
+        TGameState state;
+        for (const auto &[player, squares] : holdings) {
+            for (int square : squares)
+                state.Owners[square] = OwnerCodeOf(player);
+        }
+        return StateReport(state, std::nullopt).split('\n');
+    };
+    std::vector<int> all(35);
+    std::iota(all.begin(), all.end(), 1);
+    // Red holds one square and Blue two, 33 are free; then one is free.
+    const QStringList some = lines({{TPlayer::Red, {12}}, {TPlayer::Blue, {4, 9}}});
+    const QStringList full = lines({{TPlayer::Green, all}});
+    const QString oneHeld = some[3], twoHeld = some[5], manyFree = some.last(), oneFree = full.last();
+    if (Expected().isEmpty()) {
+        QCOMPARE(oneHeld, QString("Red holds square 12."));
+        QCOMPARE(twoHeld, QString("Blue holds 2 squares: 4 and 9."));
+        QCOMPARE(manyFree, QString("33 squares are free."));
+        QCOMPARE(oneFree, QString("One square is free."));
+    }
+    // The form for one is not the form for many with a 1 in it.
+    QVERIFY2(!twoHeld.contains(QString(" 1 ")), qPrintable(twoHeld));
+    QVERIFY2(oneHeld != QString(twoHeld).replace(PlayerName(TPlayer::Blue), PlayerName(TPlayer::Red))
+                           .replace(QRegularExpression(" 2 "), " 1 ")
+                           .replace(QRegularExpression("4[^0-9]+9"), "12"),
+             qPrintable(oneHeld + " | " + twoHeld));
+    QVERIFY2(oneFree != QString(manyFree).replace("33", "1"), qPrintable(oneFree + " | " + manyFree));
+    for (const QString &line : {oneHeld, twoHeld, manyFree, oneFree})
+        QVERIFY2(!line.contains('%') && !line.contains("(s)"), qPrintable(line));
 }
 
 QTEST_MAIN(TestLanguages)
