@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResource>
+#include <QXmlStreamReader>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -153,6 +156,78 @@ QStringList ButtonTexts(QWidget *window)
             texts << button->text();
     }
     return texts;
+}
+
+// The lines a label's text takes as the label paints it: each of its lines,
+// wrapped at word ends to the label's width where it wraps, and an
+// accelerator mark shown as the underline it is where the label has a buddy.
+int PaintedLines(const QLabel *label)
+{
+    const int width = label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
+    const QString text = label->buddy() ? Shown(label->text()) : label->text();
+    int lines = 0;
+    for (const QString &paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A text whose translator's note names the most lines it may take ("two
+// centred lines of at most 274 pixels"): the text as the language shows
+// it, each placeholder standing for anything, and those lines.
+struct TLineLimit {
+    QRegularExpression Text;
+    int Lines = 0;
+    QString Note;
+};
+
+// The line limits of every text, read from the notes in the language's
+// catalogue (English's texts are the sources of any of them).
+QList<TLineLimit> LineLimits()
+{
+    static const QRegularExpression named(QStringLiteral("\\b(one|two|three|four|five) (?:[a-z]+ )?lines?\\b"));
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    const QStringList counts{"one", "two", "three", "four", "five"};
+    QFile file(QStringLiteral(TALLYROLL_I18N_DIR "/tallyroll_%1.ts").arg(Expected().isEmpty() ? "de" : Expected()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TLineLimit> limits;
+    QXmlStreamReader ts(&file);
+    QString source, note, translation;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (ts.isStartElement() && ts.name() == QLatin1String("message")) {
+            source.clear();
+            note.clear();
+            translation.clear();
+        } else if (ts.isStartElement() && ts.name() == QLatin1String("source")) {
+            source = ts.readElementText();
+        } else if (ts.isStartElement() && ts.name() == QLatin1String("extracomment")) {
+            note = ts.readElementText();
+        } else if (ts.isStartElement() && ts.name() == QLatin1String("translation")) {
+            translation = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (ts.isEndElement() && ts.name() == QLatin1String("message")) {
+            const QRegularExpressionMatch match = named.match(note);
+            if (!match.hasMatch())
+                continue;
+            QStringList pieces;
+            for (const QString &piece : (Expected().isEmpty() ? source : translation).split(placeholder))
+                pieces << QRegularExpression::escape(piece);
+            limits.append({QRegularExpression(QRegularExpression::anchoredPattern(pieces.join("(.*)")),
+                                              QRegularExpression::DotMatchesEverythingOption),
+                           int(counts.indexOf(match.captured(1))) + 1, note});
+        }
+    }
+    return limits;
 }
 
 // Brings the board to a state in which `player` is to move, at least one
@@ -364,6 +439,35 @@ void TestLanguages::everyTextFits()
                 QVERIFY2(group->rect().contains(item->geometry()), qPrintable(where + " item " + item->text()));
             }
         }
+    }
+    // A text wraps into no more lines than its note allows the translator:
+    // a third line is a layout the players were never meant to see, even
+    // where the window has room for it. The pseudo-translation is longer
+    // than any language on purpose.
+    if (!Pseudo()) {
+        static const QList<TLineLimit> limits = LineLimits();
+        QVERIFY2(!limits.isEmpty(), "no translator's note names a number of lines");
+        int limited = 0;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            for (const TLineLimit &limit : limits) {
+                if (!limit.Text.match(label->text()).hasMatch())
+                    continue;
+                ++limited;
+                const int lines = PaintedLines(label);
+                QVERIFY2(lines <= limit.Lines,
+                         qPrintable(QString("%1 takes %2 lines, its note allows %3 (\"%4\"): %5")
+                                        .arg(NameOf(label))
+                                        .arg(lines)
+                                        .arg(limit.Lines)
+                                        .arg(limit.Note, label->text())));
+                break;
+            }
+        }
+        // The splash's notice and each dialog's question have a limit.
+        if (window != GameForm)
+            QVERIFY2(limited > 0, "no text of this window has a limit of lines");
     }
     // Nothing runs onto a neighbour.
     for (int i = 0; i < placed.size(); ++i) {
