@@ -33,11 +33,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResource>
-#include <QXmlStreamReader>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -456,12 +456,11 @@ void TestLanguages::everyTextFits()
                     continue;
                 ++limited;
                 const int lines = PaintedLines(label);
-                QVERIFY2(lines <= limit.Lines,
-                         qPrintable(QString("%1 takes %2 lines, its note allows %3 (\"%4\"): %5")
-                                        .arg(NameOf(label))
-                                        .arg(lines)
-                                        .arg(limit.Lines)
-                                        .arg(limit.Note, label->text())));
+                QVERIFY2(lines <= limit.Lines, qPrintable(QString("%1 takes %2 lines, its note allows %3 (\"%4\"): %5")
+                                                              .arg(NameOf(label))
+                                                              .arg(lines)
+                                                              .arg(limit.Lines)
+                                                              .arg(limit.Note, label->text())));
                 break;
             }
         }
@@ -722,9 +721,11 @@ void TestLanguages::countsTakeTheLanguagesForms()
     }
     // The form for one is not the form for many with a 1 in it.
     QVERIFY2(!twoHeld.contains(QString(" 1 ")), qPrintable(twoHeld));
-    QVERIFY2(oneHeld != QString(twoHeld).replace(PlayerName(TPlayer::Blue), PlayerName(TPlayer::Red))
-                           .replace(QRegularExpression(" 2 "), " 1 ")
-                           .replace(QRegularExpression("4[^0-9]+9"), "12"),
+    QVERIFY2(oneHeld
+                 != QString(twoHeld)
+                        .replace(PlayerName(TPlayer::Blue), PlayerName(TPlayer::Red))
+                        .replace(QRegularExpression(" 2 "), " 1 ")
+                        .replace(QRegularExpression("4[^0-9]+9"), "12"),
              qPrintable(oneHeld + " | " + twoHeld));
     QVERIFY2(oneFree != QString(manyFree).replace("33", "1"), qPrintable(oneFree + " | " + manyFree));
     for (const QString &line : {oneHeld, twoHeld, manyFree, oneFree})

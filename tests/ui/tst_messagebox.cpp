@@ -24,7 +24,8 @@ class TCaptionsByKind : public QTranslator {
 public:
     QString translate(const char *context, const char *source, const char *disambiguation, int) const override
     {
-        if (QLatin1String(context) != QLatin1String("MessageBox") || QLatin1String(source) != QLatin1String("Information"))
+        if (QLatin1String(context) != QLatin1String("MessageBox")
+            || QLatin1String(source) != QLatin1String("Information"))
             return {};
         return QStringLiteral("%1 (%2)").arg(QLatin1String(source), QLatin1String(disambiguation));
     }

@@ -56,8 +56,7 @@ QString Caption(TMessageKind kind)
 
 QMessageBox *NewBox(QWidget *parent, const QString &text, TMessageKind kind)
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Information, Caption(kind), text, QMessageBox::NoButton, parent);
+    auto *box = new QMessageBox(QMessageBox::Information, Caption(kind), text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     // The style's sign is a small stored picture, blurred when it is
