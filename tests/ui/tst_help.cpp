@@ -258,6 +258,8 @@ private slots:
     void escapeGivesTheKeyboardBackToTheCaller();
     void viewerOpensInsideTheScreenBesideTheBoard_data();
     void viewerOpensInsideTheScreenBesideTheBoard();
+    void findIgnoresAccentsNotTyped_data();
+    void findIgnoresAccentsNotTyped();
 
 private:
     std::optional<TGameFixture> Game;
@@ -1380,6 +1382,103 @@ void TestHelp::viewerOpensInsideTheScreenBesideTheBoard()
                                                                    .arg(viewer.height())));
     const bool roomBeside = area.width() - owner.frameGeometry().width() >= 400;
     QCOMPARE(!viewer.frameGeometry().intersects(owner.frameGeometry()), beside && roomBeside);
+}
+
+void TestHelp::findIgnoresAccentsNotTyped_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("among"); // a match that must be found, in lower case; empty where none may be
+    QTest::newRow("es desafio") << "TALYROLL_es.HLP"
+                                << "desafio"
+                                << "desafío";
+    QTest::newRow("es DESAFIO") << "TALYROLL_es.HLP"
+                                << "DESAFIO"
+                                << "desafío";
+    QTest::newRow("es desafío") << "TALYROLL_es.HLP"
+                                << "desafío"
+                                << "desafío";
+    QTest::newRow("es désafio") << "TALYROLL_es.HLP"
+                                << "désafio"
+                                << "";
+    QTest::newRow("de uber") << "TALYROLL_de.HLP"
+                             << "uber"
+                             << "über";
+    QTest::newRow("de UBER") << "TALYROLL_de.HLP"
+                             << "UBER"
+                             << "über";
+    QTest::newRow("de Über") << "TALYROLL_de.HLP"
+                             << "Über"
+                             << "über";
+    QTest::newRow("de wurfel") << "TALYROLL_de.HLP"
+                               << "wurfel"
+                               << "würfel";
+    QTest::newRow("de wûrfel") << "TALYROLL_de.HLP"
+                               << "wûrfel"
+                               << "";
+    QTest::newRow("fr regles") << "TALYROLL_fr.HLP"
+                               << "regles"
+                               << "règles";
+    QTest::newRow("fr REGLES") << "TALYROLL_fr.HLP"
+                               << "REGLES"
+                               << "règles";
+    QTest::newRow("fr rêgles") << "TALYROLL_fr.HLP"
+                               << "rêgles"
+                               << "";
+    QTest::newRow("en CHALLENGE") << "TALYROLL.HLP"
+                                  << "CHALLENGE"
+                                  << "challenge";
+}
+
+void TestHelp::findIgnoresAccentsNotTyped()
+{
+    // The find bar finds a word as players type it: in any case, and
+    // without its accents when they typed none ("desafio" finds
+    // "desafío"); typed with accents it finds only those accents. Every
+    // match, round the whole rules topic, is the word asked for.
+    QFETCH(QString, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, among);
+    // A text in lower case and, unless it is to keep them, without accents.
+    const auto folded = [](const QString &text, bool keepAccents) {
+        QString plain;
+        for (QChar letter :
+             text.normalized(keepAccents ? QString::NormalizationForm_C : QString::NormalizationForm_D)) {
+            if (keepAccents || letter.category() != QChar::Mark_NonSpacing)
+                plain += letter;
+        }
+        return plain.toLower();
+    };
+    const bool accented = folded(typed, false) != typed.toLower();
+    THelpViewer viewer;
+    viewer.SetFolders({TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContext(file, 1));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+    auto *find = viewer.findChild<QLineEdit *>();
+    QVERIFY(find->hasFocus());
+    // Typed as a keyboard or an input method types it: each letter a key
+    // that brings its text.
+    for (QChar letter : typed)
+        QTest::sendKeyEvent(QTest::Click, find, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    QCOMPARE(find->text(), typed);
+    QStringList found;
+    QSet<int> starts;
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(find, Qt::Key_Return);
+        const QTextCursor selection = viewer.Browser()->textCursor();
+        if (!selection.hasSelection() || starts.contains(selection.selectionStart()))
+            break;
+        starts << selection.selectionStart();
+        found << selection.selectedText().toLower();
+    }
+    if (among.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('|')));
+        return;
+    }
+    QVERIFY2(found.contains(among), qPrintable(found.join('|')));
+    for (const QString &match : found)
+        QCOMPARE(folded(match, accented), folded(typed, accented));
 }
 
 QTEST_MAIN(TestHelp)
