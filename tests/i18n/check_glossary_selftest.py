@@ -52,8 +52,8 @@ def example(parsed):
             text += example(value[-1])
         elif op == regex_constants.BRANCH:
             text += example(value[1][0])
-        elif op == regex_constants.AT:
-            pass
+        elif op in (regex_constants.AT, regex_constants.ASSERT, regex_constants.ASSERT_NOT):
+            pass  # a place, not a letter; the word is tried against the whole pattern below
         else:
             raise SystemExit(f"cannot plant a word for the pattern element {op}")
     return text
