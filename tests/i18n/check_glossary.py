@@ -9,10 +9,12 @@ Each i18n/glossary_<language>.md has two tables this reads:
   must be translated exactly so, and where a Qt context is named, Qt's own
   catalogue (qtbase_<language>.qm) must word the button the same, so that
   our buttons and Qt's dialogs agree.
-- "Words not to use": none may appear in the language's program texts, its
-  help file, the desktop entry's keys for it or the AppStream file's
+- "Words not to use": none may appear in the language's program texts
+  (accelerator marks left out, each form of a text that counts), its help
+  file (every paragraph, list item, heading, table cell and title the
+  viewer shows), the desktop entry's keys for it or the AppStream file's
   elements for it (whole words, case-sensitive; /.../ is a regular
-  expression).
+  expression). check_glossary_selftest.py plants a word in each of these.
 
   check_glossary.py SOURCE_DIR LCONVERT QTPATHS LANGUAGE...
 """

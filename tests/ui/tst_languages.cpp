@@ -311,8 +311,9 @@ void TestLanguages::languageFollowsTheDesktop()
 void TestLanguages::cataloguesAreStoredUnpacked()
 {
     // A packed catalogue would be unpacked into memory, through a
-    // decompressor loaded for it alone, as the program starts.
-    for (const char *language : {"de", "fr", "es"}) {
+    // decompressor loaded for it alone, as the program starts; English's
+    // catalogue of counts is loaded in every language.
+    for (const char *language : {"de", "fr", "es", "en"}) {
         const QResource catalogue(QStringLiteral(":/i18n/tallyroll_%1.qm").arg(QLatin1String(language)));
         QVERIFY2(catalogue.isValid(), language);
         QCOMPARE(catalogue.compressionAlgorithm(), QResource::NoCompression);
