@@ -9,11 +9,6 @@
         <translation>%1 hat kein Feld.</translation>
     </message>
     <message>
-        <source>%1 holds square %2.</source>
-        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 the number of the one square they hold.</extracomment>
-        <translation>%1 hat Feld %2.</translation>
-    </message>
-    <message>
         <source>Rolled %1, %2 and %3.</source>
         <extracomment>Spoken after a roll: the left, middle and right die&apos;s values.</extracomment>
         <translation>Gewürfelt: %1, %2 und %3.</translation>
@@ -54,21 +49,6 @@
         <translation>Kein Feld ist mehr frei.</translation>
     </message>
     <message>
-        <source>One square is free.</source>
-        <extracomment>The state report&apos;s last line when one square is left.</extracomment>
-        <translation>Ein Feld ist noch frei.</translation>
-    </message>
-    <message>
-        <source>%1 squares are free.</source>
-        <extracomment>The state report&apos;s last line: %1 is how many squares nobody holds (2 to 36).</extracomment>
-        <translation>%1 Felder sind noch frei.</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 squares: %3.</source>
-        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %2 how many squares they hold (2 to 36), %3 the numbers of those squares, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;).</extracomment>
-        <translation>%1 hat %2 Felder: %3.</translation>
-    </message>
-    <message>
         <source>The challenge failed; the claim stands.</source>
         <extracomment>Spoken when the players answered that a challenge failed and the challenger holds no square to take: the claim stays as it was.</extracomment>
         <translation>Der Einspruch ist gescheitert; der Zug gilt.</translation>
@@ -107,6 +87,22 @@
         <source>No roll yet.</source>
         <extracomment>The first line of the state report before anyone has rolled.</extracomment>
         <translation>Noch nicht gewürfelt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n squares: %2.</source>
+        <extracomment>Said when the state is asked for: %1 is a player&apos;s name (&quot;Red&quot;), %n how many squares they hold (1 to 36), %2 the numbers of those squares, listed in the language&apos;s own way (&quot;4, 8 and 12&quot;). With one square: &quot;Red holds square 12.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 hat Feld %2.</numerusform>
+            <numerusform>%1 hat %n Felder: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares are free.</source>
+        <extracomment>The state report&apos;s last line: %n is how many squares nobody holds (1 to 36). With one: &quot;One square is free.&quot;</extracomment>
+        <translation>
+            <numerusform>Ein Feld ist noch frei.</numerusform>
+            <numerusform>%n Felder sind noch frei.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -247,11 +243,6 @@ Aufruf: %2 [--help] [--version]
 <context>
     <name>MessageBox</name>
     <message>
-        <source>Information</source>
-        <extracomment>Caption of every message box of the game.</extracomment>
-        <translation>Tallyroll</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <extracomment>A message box&apos;s only button.</extracomment>
         <translation>&amp;OK</translation>
@@ -270,6 +261,24 @@ Aufruf: %2 [--help] [--version]
         <source>Application Error</source>
         <extracomment>Caption of the box that reports a failure while the game starts.</extracomment>
         <translation>Anwendungsfehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>a question</comment>
+        <extracomment>Caption of the box that asks a question to answer Yes or No (&quot;Was the challenge successful?&quot;).</extracomment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>the state of the game</comment>
+        <extracomment>Caption of the box that F2 opens: the state of the game (the dice, whose turn it is, the squares each player holds).</extracomment>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>a refused move</comment>
+        <extracomment>Caption of a box that tells why a move or an answer was refused (&quot;You can only roll once per turn.&quot;).</extracomment>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@ void TGameForm::ReportState(QWidget *over)
     std::optional<std::array<int, 3>> dice;
     if (const std::optional<TDiceRoll> shown = Game.DiceShown())
         dice = std::array<int, 3>{shown->Left, shown->Middle, shown->Right};
-    ShowMessage(over ? over : this, StateReport(Game.State(), dice));
+    ShowMessage(over ? over : this, StateReport(Game.State(), dice), TMessageKind::StateReport);
 }
 
 void TGameForm::focusInEvent(QFocusEvent *event)

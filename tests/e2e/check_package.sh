@@ -31,6 +31,23 @@ expected=(
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
+# A manual page in each language the program speaks, where man finds it
+# for a reader of that language.
+manual_languages=$(sed -n 's/^TALLYROLL_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
+[ -n "$manual_languages" ] || fail "the build names no languages (TALLYROLL_LANGUAGES)"
+for language in $manual_languages; do
+    expected+=("share/man/$language/man6/tallyroll.6.gz")
+done
+# Each manual page as man shows it: every warning that groff gives (an
+# unknown request, a line it cannot break) fails, as lintian's check does.
+expect_manuals_render() { # root what
+    local page warnings
+    for page in "$1"/share/man/man6/tallyroll.6.gz "$1"/share/man/*/man6/tallyroll.6.gz; do
+        [ -f "$page" ] || continue
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "$2: man warns on ${page#"$1"/}: $warnings"
+    done
+}
 expect_files() { # root what
     for file in "${expected[@]}"; do
         [ -f "$1/$file" ] || fail "$2 lacks $file"
@@ -40,6 +57,7 @@ expect_files() { # root what
 # cmake --install, with the desktop entry and the metadata validated.
 cmake --install "$build" --prefix "$work/install/usr" >"$work/install.log" || fail "cmake --install failed"
 expect_files "$work/install/usr" "the installation"
+expect_manuals_render "$work/install/usr" "the installation"
 desktop-file-validate "$work/install/usr/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$work/install/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" ||
     fail "the AppStream metadata is not valid: $(cat "$work/appstream.log")"
@@ -73,6 +91,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the packag
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-wayland' || fail "the package does not depend on Qt's Wayland platform"
 dpkg -x "$deb" "$work/root"
 expect_files "$work/root/usr" "the package"
+expect_manuals_render "$work/root/usr" "the package"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep '^E:' "$work/lintian.log")"
 for tag in no-manual-page desktop-entry-lacks-keywords-entry hardening-no-bindnow; do
     if grep -q "$tag" "$work/lintian.log"; then fail "lintian: $(grep "$tag" "$work/lintian.log")"; fi

@@ -9,14 +9,18 @@ Each i18n/glossary_<language>.md has two tables this reads:
   must be translated exactly so, and where a Qt context is named, Qt's own
   catalogue (qtbase_<language>.qm) must word the button the same, so that
   our buttons and Qt's dialogs agree.
-- "Words not to use": none may appear in the language's program texts, its
-  help file, the desktop entry's keys for it or the AppStream file's
+- "Words not to use": none may appear in the language's program texts
+  (accelerator marks left out, each form of a text that counts), its help
+  file (every paragraph, list item, heading, table cell and title the
+  viewer shows), the desktop entry's keys for it or the AppStream file's
   elements for it (whole words, case-sensitive; /.../ is a regular
-  expression).
+  expression). check_glossary_selftest.py plants a word in each of these.
 
   check_glossary.py SOURCE_DIR LCONVERT QTPATHS LANGUAGE...
 """
+import functools
 import html
+import html.parser
 import re
 import subprocess
 import sys
@@ -48,11 +52,15 @@ def pattern(avoid):
 
 
 def messages(ts_file):
-    """(context, source, translation) of every text in a .ts file."""
+    """(context, source, translation) of every text in a .ts file; a text
+    that counts gives each of its forms."""
     for context in ET.parse(ts_file).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            yield name, message.findtext("source"), message.findtext("translation") or ""
+            translation = message.find("translation")
+            forms = [] if translation is None else translation.findall("numerusform")
+            for text in [form.text or "" for form in forms] or [message.findtext("translation") or ""]:
+                yield name, message.findtext("source"), text
 
 
 def shown(text):
@@ -60,15 +68,56 @@ def shown(text):
     return re.sub(r"&(.)", r"\1", text)
 
 
-def help_texts(help_file):
-    """The help's paragraphs as plain text; the licence keeps its English."""
-    page = help_file.read_text(encoding="utf-8")
-    page = re.sub(r"<!--.*?-->", " ", page, flags=re.S)
-    for block in re.findall(r"<(?:p|li|h1|h2|td|title)\b[^>]*>(.*?)</(?:p|li|h1|h2|td|title)>", page, re.S):
-        text = html.unescape(re.sub(r"<[^>]+>", "", block))
-        if "Software" in text or "SOFTWARE" in text:
-            continue
-        yield " ".join(text.split())
+class PageText(html.parser.HTMLParser):
+    """The text of a help page as the viewer shows it, block by block: a
+    paragraph, list item, heading, table cell, title or preformatted block
+    each a text of its own, whatever its case or its markup inside, without
+    comments, tags and their attributes."""
+
+    BLOCKS = {"html", "head", "title", "body", "section", "h1", "h2", "h3", "h4", "h5", "h6", "p", "ul", "ol", "li",
+              "pre", "table", "tr", "td", "th", "br", "div", "dl", "dt", "dd", "blockquote"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.blocks = []
+        self.current = []
+
+    def end_block(self):
+        text = " ".join("".join(self.current).split())
+        if text:
+            self.blocks.append(text)
+        self.current = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag in self.BLOCKS:
+            self.end_block()
+
+    def handle_endtag(self, tag):
+        if tag in self.BLOCKS:
+            self.end_block()
+
+    def handle_data(self, data):
+        self.current.append(data)
+
+    def close(self):
+        super().close()
+        self.end_block()
+
+
+def page_blocks(help_file):
+    reader = PageText()
+    reader.feed(help_file.read_text(encoding="utf-8"))
+    reader.close()
+    return reader.blocks
+
+
+def help_texts(help_file, english_file):
+    """The help's blocks of text as plain text; those it keeps word for word
+    from the English help (the licence) are not its language's."""
+    english = set(page_blocks(english_file))
+    for text in page_blocks(help_file):
+        if text not in english:
+            yield text
 
 
 def desktop_texts(desktop_file, language):
@@ -85,6 +134,7 @@ def appstream_texts(metainfo_file, language):
             yield element.tag, " ".join("".join(element.itertext()).split())
 
 
+@functools.lru_cache(maxsize=None)
 def qt_catalogue(lconvert, qtpaths, language):
     """Qt's own translations for `language`: {(context, source): translation}."""
     folder = subprocess.run([qtpaths, "--query", "QT_INSTALL_TRANSLATIONS"], check=True, capture_output=True,
@@ -122,7 +172,7 @@ def check(source_dir, lconvert, qtpaths, language):
 
     texts = [(f"{ts_file.name} ({context}: {source!r})", shown(text)) for context, source, text in program]
     help_file = source_dir / "help" / f"TALYROLL_{language}.HLP"
-    texts += [(help_file.name, text) for text in help_texts(help_file)]
+    texts += [(help_file.name, text) for text in help_texts(help_file, source_dir / "help" / "TALYROLL.HLP")]
     desktop = source_dir / "packaging" / "io.github.tallyroll.Tallyroll.desktop"
     texts += [(f"{desktop.name} {key}", value) for key, value in desktop_texts(desktop, language)]
     metainfo = source_dir / "packaging" / "io.github.tallyroll.Tallyroll.metainfo.xml"

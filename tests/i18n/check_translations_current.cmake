@@ -5,18 +5,25 @@
 # or dropped there and not here) or holds a text not yet translated, so that
 # no new text ships untranslated.
 #
-#   cmake -DSOURCE_DIR=... -DLUPDATE=... -DWORK_DIR=... -DLANGUAGES=de;fr;es -P check_translations_current.cmake
+# English's catalogue (COUNTS_ONLY) holds only the texts that count.
+#
+#   cmake -DSOURCE_DIR=... -DLUPDATE=... -DWORK_DIR=... -DLANGUAGES=de;fr;es -DCOUNTS_ONLY=en
+#         -P check_translations_current.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/i18n/lupdate.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(failures "")
-foreach(language IN LISTS LANGUAGES)
+foreach(language IN LISTS LANGUAGES COUNTS_ONLY)
+    set(only "")
+    if(language IN_LIST COUNTS_ONLY)
+        set(only -pluralonly)
+    endif()
     set(committed ${SOURCE_DIR}/i18n/tallyroll_${language}.ts)
     set(updated ${WORK_DIR}/tallyroll_${language}.ts)
     file(COPY_FILE ${committed} ${updated})
-    execute_process(COMMAND ${LUPDATE} ${TALLYROLL_LUPDATE_ARGUMENTS} -ts ${updated}
+    execute_process(COMMAND ${LUPDATE} ${TALLYROLL_LUPDATE_ARGUMENTS} ${only} -ts ${updated}
                     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${committed}")

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -258,6 +259,8 @@ private slots:
     void escapeGivesTheKeyboardBackToTheCaller();
     void viewerOpensInsideTheScreenBesideTheBoard_data();
     void viewerOpensInsideTheScreenBesideTheBoard();
+    void findIgnoresAccentsNotTyped_data();
+    void findIgnoresAccentsNotTyped();
 
 private:
     std::optional<TGameFixture> Game;
@@ -1380,6 +1383,123 @@ void TestHelp::viewerOpensInsideTheScreenBesideTheBoard()
                                                                    .arg(viewer.height())));
     const bool roomBeside = area.width() - owner.frameGeometry().width() >= 400;
     QCOMPARE(!viewer.frameGeometry().intersects(owner.frameGeometry()), beside && roomBeside);
+}
+
+void TestHelp::findIgnoresAccentsNotTyped_data()
+{
+    // A page of our own holds each word with and without its accents; each
+    // shipped help is searched for its own accented words, typed without.
+    QTest::addColumn<QString>("file");      // empty for the page of our own
+    QTest::addColumn<QString>("typed");     // empty: the topic's own accented words
+    QTest::addColumn<QStringList>("among"); // matches that must be found, in lower case
+    QTest::newRow("desafio") << ""
+                             << "desafio" << QStringList{"desafío", "desafio"};
+    QTest::newRow("DESAFIO") << ""
+                             << "DESAFIO" << QStringList{"desafío", "desafio"};
+    QTest::newRow("desafío") << ""
+                             << "desafío" << QStringList{"desafío"};
+    QTest::newRow("désafio") << ""
+                             << "désafio" << QStringList();
+    QTest::newRow("uber") << ""
+                          << "uber" << QStringList{"über", "uber"};
+    QTest::newRow("UBER") << ""
+                          << "UBER" << QStringList{"über", "uber"};
+    QTest::newRow("Über") << ""
+                          << "Über" << QStringList{"über"};
+    QTest::newRow("regles") << ""
+                            << "regles" << QStringList{"règles", "regles"};
+    QTest::newRow("rêgles") << ""
+                            << "rêgles" << QStringList();
+    for (const char *file : {"TALYROLL.HLP", "TALYROLL_de.HLP", "TALYROLL_fr.HLP", "TALYROLL_es.HLP"})
+        QTest::newRow(file) << file << "" << QStringList();
+}
+
+void TestHelp::findIgnoresAccentsNotTyped()
+{
+    // The find bar finds a word as players type it: in any case, and
+    // without its accents when they typed none ("desafio" finds
+    // "desafío"); typed with accents it finds only those accents. Every
+    // match, round the whole topic, is the word asked for.
+    QFETCH(QString, file);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, among);
+    // A text in lower case and, unless it is to keep them, without accents.
+    const auto folded = [](const QString &text, bool keepAccents) {
+        QString plain;
+        for (QChar letter :
+             text.normalized(keepAccents ? QString::NormalizationForm_C : QString::NormalizationForm_D)) {
+            if (keepAccents || letter.category() != QChar::Mark_NonSpacing)
+                plain += letter;
+        }
+        return plain.toLower();
+    };
+    QTemporaryDir folder;
+    if (file.isEmpty()) {
+        file = "OWN.HLP";
+        QFile own(folder.filePath(file));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("<meta name=\"tallyroll-help\" content=\"1\"><section id=\"contents\"><h1>Contents</h1>"
+                  "</section><section id=\"rules\" data-context=\"1\"><h1>Rules</h1>"
+                  "<p>Un desafío, un desafio y un DESAFÍO.</p><p>Über und uber.</p><p>Les règles, les regles.</p>"
+                  "</section>");
+    }
+    THelpViewer viewer;
+    viewer.SetFolders({folder.path(), TALLYROLL_HELP_DIR});
+    QVERIFY(viewer.ShowContext(file, 1));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+    auto *find = viewer.findChild<QLineEdit *>();
+    QVERIFY(find->hasFocus());
+
+    // The shipped topic's accented words, each typed without its accents,
+    // one in capitals; where it has none, a long word in capitals.
+    QStringList words{typed};
+    if (typed.isEmpty()) {
+        words.clear();
+        static const QRegularExpression word(QStringLiteral("\\w{4,}"), QRegularExpression::UseUnicodePropertiesOption);
+        const QString text = viewer.Browser()->toPlainText();
+        for (const QRegularExpressionMatch &match : word.globalMatch(text)) {
+            const QString candidate = match.captured().toLower();
+            if (folded(candidate, false) != candidate && !among.contains(candidate))
+                among << candidate;
+        }
+        among = among.mid(0, 3);
+        if (among.isEmpty())
+            among << word.match(text.mid(text.size() / 2)).captured().toLower();
+        QVERIFY2(file == "TALYROLL.HLP" || folded(among.first(), false) != among.first(), "no accented word");
+        for (const QString &accented : among)
+            words << folded(accented, false);
+        words.last() = words.last().toUpper();
+    }
+    for (const QString &search : words) {
+        // Typed as a keyboard or an input method types it: each letter a
+        // key that brings its text.
+        find->clear();
+        for (QChar letter : search)
+            QTest::sendKeyEvent(QTest::Click, find, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(find->text(), search);
+        const bool accented = folded(search, false) != search.toLower();
+        QStringList found;
+        QSet<int> starts;
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(find, Qt::Key_Return);
+            const QTextCursor selection = viewer.Browser()->textCursor();
+            if (!selection.hasSelection() || starts.contains(selection.selectionStart()))
+                break;
+            starts << selection.selectionStart();
+            found << selection.selectedText().toLower();
+        }
+        QVERIFY2(!found.isEmpty() || among.isEmpty(), qPrintable(search + " finds nothing"));
+        for (const QString &match : found)
+            QVERIFY2(folded(match, accented) == folded(search, accented), qPrintable(search + " finds " + match));
+        if (typed.isEmpty()) {
+            const QString wanted = among[words.indexOf(search)];
+            QVERIFY2(found.contains(wanted), qPrintable(search + " finds " + found.join('|') + ", not " + wanted));
+        } else {
+            for (const QString &wanted : among)
+                QVERIFY2(found.contains(wanted), qPrintable(search + " finds " + found.join('|') + ", not " + wanted));
+        }
+    }
 }
 
 QTEST_MAIN(TestHelp)

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +34,14 @@
 #include <QRadioButton>
 #include <QResource>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -154,6 +158,78 @@ QStringList ButtonTexts(QWidget *window)
     return texts;
 }
 
+// The lines a label's text takes as the label paints it: each of its lines,
+// wrapped at word ends to the label's width where it wraps, and an
+// accelerator mark shown as the underline it is where the label has a buddy.
+int PaintedLines(const QLabel *label)
+{
+    const int width = label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
+    const QString text = label->buddy() ? Shown(label->text()) : label->text();
+    int lines = 0;
+    for (const QString &paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A text whose translator's note names the most lines it may take ("two
+// centred lines of at most 274 pixels"): the text as the language shows
+// it, each placeholder standing for anything, and those lines.
+struct TLineLimit {
+    QRegularExpression Text;
+    int Lines = 0;
+    QString Note;
+};
+
+// The line limits of every text, read from the notes in the language's
+// catalogue (English's texts are the sources of any of them).
+QList<TLineLimit> LineLimits()
+{
+    static const QRegularExpression named(QStringLiteral("\\b(one|two|three|four|five) (?:[a-z]+ )?lines?\\b"));
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    const QStringList counts{"one", "two", "three", "four", "five"};
+    QFile file(QStringLiteral(TALLYROLL_I18N_DIR "/tallyroll_%1.ts").arg(Expected().isEmpty() ? "de" : Expected()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TLineLimit> limits;
+    QXmlStreamReader ts(&file);
+    QString source, note, translation;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (ts.isStartElement() && ts.name() == QLatin1String("message")) {
+            source.clear();
+            note.clear();
+            translation.clear();
+        } else if (ts.isStartElement() && ts.name() == QLatin1String("source")) {
+            source = ts.readElementText();
+        } else if (ts.isStartElement() && ts.name() == QLatin1String("extracomment")) {
+            note = ts.readElementText();
+        } else if (ts.isStartElement() && ts.name() == QLatin1String("translation")) {
+            translation = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (ts.isEndElement() && ts.name() == QLatin1String("message")) {
+            const QRegularExpressionMatch match = named.match(note);
+            if (!match.hasMatch())
+                continue;
+            QStringList pieces;
+            for (const QString &piece : (Expected().isEmpty() ? source : translation).split(placeholder))
+                pieces << QRegularExpression::escape(piece);
+            limits.append({QRegularExpression(QRegularExpression::anchoredPattern(pieces.join("(.*)")),
+                                              QRegularExpression::DotMatchesEverythingOption),
+                           int(counts.indexOf(match.captured(1))) + 1, note});
+        }
+    }
+    return limits;
+}
+
 // Brings the board to a state in which `player` is to move, at least one
 // turn having ended.
 void TurnOf(TPlayer player)
@@ -183,6 +259,7 @@ private slots:
     void helpSpeaksTheLanguage();
     void nothingEscapesTranslation();
     void listsJoinAsTheLanguageJoinsThem();
+    void countsTakeTheLanguagesForms();
 
 private:
     // Shows the state a row of everyTextFits names, and returns the window.
@@ -234,8 +311,9 @@ void TestLanguages::languageFollowsTheDesktop()
 void TestLanguages::cataloguesAreStoredUnpacked()
 {
     // A packed catalogue would be unpacked into memory, through a
-    // decompressor loaded for it alone, as the program starts.
-    for (const char *language : {"de", "fr", "es"}) {
+    // decompressor loaded for it alone, as the program starts; English's
+    // catalogue of counts is loaded in every language.
+    for (const char *language : {"de", "fr", "es", "en"}) {
         const QResource catalogue(QStringLiteral(":/i18n/tallyroll_%1.qm").arg(QLatin1String(language)));
         QVERIFY2(catalogue.isValid(), language);
         QCOMPARE(catalogue.compressionAlgorithm(), QResource::NoCompression);
@@ -362,6 +440,34 @@ void TestLanguages::everyTextFits()
                 QVERIFY2(group->rect().contains(item->geometry()), qPrintable(where + " item " + item->text()));
             }
         }
+    }
+    // A text wraps into no more lines than its note allows the translator:
+    // a third line is a layout the players were never meant to see, even
+    // where the window has room for it. The pseudo-translation is longer
+    // than any language on purpose.
+    if (!Pseudo()) {
+        static const QList<TLineLimit> limits = LineLimits();
+        QVERIFY2(!limits.isEmpty(), "no translator's note names a number of lines");
+        int limited = 0;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            for (const TLineLimit &limit : limits) {
+                if (!limit.Text.match(label->text()).hasMatch())
+                    continue;
+                ++limited;
+                const int lines = PaintedLines(label);
+                QVERIFY2(lines <= limit.Lines, qPrintable(QString("%1 takes %2 lines, its note allows %3 (\"%4\"): %5")
+                                                              .arg(NameOf(label))
+                                                              .arg(lines)
+                                                              .arg(limit.Lines)
+                                                              .arg(limit.Note, label->text())));
+                break;
+            }
+        }
+        // The splash's notice and each dialog's question have a limit.
+        if (window != GameForm)
+            QVERIFY2(limited > 0, "no text of this window has a limit of lines");
     }
     // Nothing runs onto a neighbour.
     for (int i = 0; i < placed.size(); ++i) {
@@ -585,6 +691,46 @@ void TestLanguages::listsJoinAsTheLanguageJoinsThem()
         state.Owners[square] = OwnerCodeOf(TPlayer::Red);
     const QString report = StateReport(state, std::nullopt);
     QVERIFY2(report.contains(joined.value(Expected())), qPrintable(report));
+}
+
+void TestLanguages::countsTakeTheLanguagesForms()
+{
+    // A count is worded by the language's own forms: one square is not "1
+    // squares", in any language, and English keeps its sentences word for
+    // word.
+    if (Pseudo())
+        QSKIP("the pseudo-translation has one form for every count");
+    const auto lines = [](const std::vector<std::pair<TPlayer, std::vector<int>>> &holdings) {
+        TGameState state;
+        for (const auto &[player, squares] : holdings) {
+            for (int square : squares)
+                state.Owners[square] = OwnerCodeOf(player);
+        }
+        return StateReport(state, std::nullopt).split('\n');
+    };
+    std::vector<int> all(35);
+    std::iota(all.begin(), all.end(), 1);
+    // Red holds one square and Blue two, 33 are free; then one is free.
+    const QStringList some = lines({{TPlayer::Red, {12}}, {TPlayer::Blue, {4, 9}}});
+    const QStringList full = lines({{TPlayer::Green, all}});
+    const QString oneHeld = some[3], twoHeld = some[5], manyFree = some.last(), oneFree = full.last();
+    if (Expected().isEmpty()) {
+        QCOMPARE(oneHeld, QString("Red holds square 12."));
+        QCOMPARE(twoHeld, QString("Blue holds 2 squares: 4 and 9."));
+        QCOMPARE(manyFree, QString("33 squares are free."));
+        QCOMPARE(oneFree, QString("One square is free."));
+    }
+    // The form for one is not the form for many with a 1 in it.
+    QVERIFY2(!twoHeld.contains(QString(" 1 ")), qPrintable(twoHeld));
+    QVERIFY2(oneHeld
+                 != QString(twoHeld)
+                        .replace(PlayerName(TPlayer::Blue), PlayerName(TPlayer::Red))
+                        .replace(QRegularExpression(" 2 "), " 1 ")
+                        .replace(QRegularExpression("4[^0-9]+9"), "12"),
+             qPrintable(oneHeld + " | " + twoHeld));
+    QVERIFY2(oneFree != QString(manyFree).replace("33", "1"), qPrintable(oneFree + " | " + manyFree));
+    for (const QString &line : {oneHeld, twoHeld, manyFree, oneFree})
+        QVERIFY2(!line.contains('%') && !line.contains("(s)"), qPrintable(line));
 }
 
 QTEST_MAIN(TestLanguages)

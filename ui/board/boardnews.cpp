@@ -28,16 +28,12 @@ QString Holdings(const TGameState &state, TPlayer player)
     QStringList numbers;
     for (int square : squares)
         numbers << QString::number(square);
-    if (squares.size() == 1) {
-        //: Said when the state is asked for: %1 is a player's name ("Red"),
-        //: %2 the number of the one square they hold.
-        return QCoreApplication::translate("BoardNews", "%1 holds square %2.").arg(PlayerName(player), numbers.front());
-    }
-    //: Said when the state is asked for: %1 is a player's name ("Red"), %2
-    //: how many squares they hold (2 to 36), %3 the numbers of those squares,
-    //: listed in the language's own way ("4, 8 and 12").
-    return QCoreApplication::translate("BoardNews", "%1 holds %2 squares: %3.")
-        .arg(PlayerName(player), QString::number(numbers.size()), ListLocale().createSeparatedList(numbers));
+    //: Said when the state is asked for: %1 is a player's name ("Red"), %n
+    //: how many squares they hold (1 to 36), %2 the numbers of those
+    //: squares, listed in the language's own way ("4, 8 and 12"). With one
+    //: square: "Red holds square 12."
+    return QCoreApplication::translate("BoardNews", "%1 holds %n squares: %2.", nullptr, int(numbers.size()))
+        .arg(PlayerName(player), ListLocale().createSeparatedList(numbers));
 }
 
 } // namespace
@@ -153,12 +149,10 @@ QString StateReport(const TGameState &state, const std::optional<std::array<int,
     if (free == 0) {
         //: The state report's last line when every square is held.
         lines << QCoreApplication::translate("BoardNews", "No square is free.");
-    } else if (free == 1) {
-        //: The state report's last line when one square is left.
-        lines << QCoreApplication::translate("BoardNews", "One square is free.");
     } else {
-        //: The state report's last line: %1 is how many squares nobody holds (2 to 36).
-        lines << QCoreApplication::translate("BoardNews", "%1 squares are free.").arg(free);
+        //: The state report's last line: %n is how many squares nobody holds
+        //: (1 to 36). With one: "One square is free."
+        lines << QCoreApplication::translate("BoardNews", "%n squares are free.", nullptr, free);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -35,11 +35,28 @@ void DrawInformationSign(QPainter &painter, const QRectF &target)
     painter.restore();
 }
 
-QMessageBox *NewBox(QWidget *parent, const QString &text)
+QString Caption(TMessageKind kind)
 {
-    //: Caption of every message box of the game.
-    auto *box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("MessageBox", "Information"),
-                                text, QMessageBox::NoButton, parent);
+    switch (kind) {
+    case TMessageKind::Question:
+        //: Caption of the box that asks a question to answer Yes or No ("Was
+        //: the challenge successful?").
+        return QCoreApplication::translate("MessageBox", "Information", "a question");
+    case TMessageKind::StateReport:
+        //: Caption of the box that F2 opens: the state of the game (the
+        //: dice, whose turn it is, the squares each player holds).
+        return QCoreApplication::translate("MessageBox", "Information", "the state of the game");
+    case TMessageKind::Notice:
+        break;
+    }
+    //: Caption of a box that tells why a move or an answer was refused
+    //: ("You can only roll once per turn.").
+    return QCoreApplication::translate("MessageBox", "Information", "a refused move");
+}
+
+QMessageBox *NewBox(QWidget *parent, const QString &text, TMessageKind kind)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, Caption(kind), text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     // The style's sign is a small stored picture, blurred when it is
@@ -75,9 +92,9 @@ void Run(QMessageBox *box)
 
 } // namespace
 
-void ShowMessage(QWidget *parent, const QString &text)
+void ShowMessage(QWidget *parent, const QString &text, TMessageKind kind)
 {
-    QScopedPointer<QMessageBox> box(NewBox(parent, text));
+    QScopedPointer<QMessageBox> box(NewBox(parent, text, kind));
     //: A message box's only button.
     QPushButton *ok = box->addButton(QCoreApplication::translate("MessageBox", "&OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
@@ -87,7 +104,7 @@ void ShowMessage(QWidget *parent, const QString &text)
 
 bool AskYesNo(QWidget *parent, const QString &question, const QString &spokenContext)
 {
-    QScopedPointer<QMessageBox> box(NewBox(parent, question));
+    QScopedPointer<QMessageBox> box(NewBox(parent, question, TMessageKind::Question));
     if (!spokenContext.isEmpty())
         box->setAccessibleName(spokenContext);
     //: A message box's button; its accelerator must differ from "&No"'s.

@@ -3,6 +3,7 @@
 #include "helpviewer.h"
 
 #include "excerpt.h"
+#include "findintopic.h"
 #include "helppage.h"
 
 #include "access/accessiblewidget.h"
@@ -300,16 +301,10 @@ void THelpViewer::Forward()
 
 void THelpViewer::FindNext(bool backwards)
 {
-    if (FindText->text().isEmpty())
-        return;
-    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (!Page->find(FindText->text(), flags)) {
-        // Round again from the other end of the topic.
-        QTextCursor cursor = Page->textCursor();
-        cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
-        Page->setTextCursor(cursor);
-        Page->find(FindText->text(), flags);
-    }
+    const QTextCursor found = FindInTopic(Page->document(), FindText->text(), Page->textCursor(), backwards);
+    if (!found.isNull())
+        Page->setTextCursor(found);
+    Page->ensureCursorVisible();
 }
 
 void THelpViewer::UpdateButtons()

@@ -25,7 +25,21 @@ QStringList Candidates(QString language)
     return names;
 }
 
+// English's own catalogue holds only the singular of each text that counts
+// ("One square is free."); the code's texts are the plurals. It goes in as
+// the application object is made, so that it is the first installed and
+// the last asked: beneath the language chosen later, and there in every
+// program and test that speaks English.
+void InstallEnglishCounts()
+{
+    auto counts = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (counts->load(QStringLiteral("tallyroll_en"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(counts.release());
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallEnglishCounts)
 
 void BoundUiLanguageList()
 {

@@ -8,7 +8,8 @@
 // The language the windows speak. It follows the desktop's user interface
 // languages in their order of preference (LANGUAGE, then LC_ALL,
 // LC_MESSAGES and LANG): the first that is English or one of ours wins, and
-// English stands where none is.
+// English stands where none is. English's counts ("One square is free.")
+// come from a catalogue of their own, installed with the application object.
 
 // How many of the languages in LANGUAGE count: the first 32, within its
 // first 1024 characters. A desktop lists a handful; Qt weighs each entry
