@@ -18,6 +18,12 @@ build=$1
 shots=$2
 languages=("${@:3}")
 mkdir -p "$shots"
+source "$(dirname "$0")/requirements.sh"
+need_tool desktop-file-validate desktop-file-utils
+need_tool appstreamcli appstream
+need_tool lintian lintian
+need_tool dpkg-deb dpkg
+need_tool identify imagemagick
 source "$(dirname "$0")/xdisplay.sh"
 [ "${#languages[@]}" -gt 0 ] || fail "no languages named after the screenshot folder"
 
@@ -110,9 +116,8 @@ play_packaged() { # language caption exit_key
     xdotool windowactivate --sync "$main" key F1
     window_named "^$2\$" >/dev/null
     xdotool windowactivate --sync "$main" key "$3"
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
     status=0
-    wait "$game" || status=$?
+    wait_for_exit "$game" || status=$?
     [ "$status" -eq 0 ] || fail "the packaged program (LANGUAGE=$1) ended with exit code $status"
 }
 play_packaged C 'Tallyroll Help: Rules of the game' alt+x
