@@ -92,6 +92,8 @@ floats_at_size "$board" 426
 
 # Red rolls and claims square 8 with a click.
 keys r
+# The roll shows nowhere in the compositor's tree, and the dice may show
+# the faces they showed before: a short pause before the claim's click.
 sleep 0.3
 click_board $((${square8[0]} + 8)) $((${square8[1]} + 8))
 wait_until "square 8 did not turn red: $(square_colour "${square8[@]}")" square_is "${square8[@]}" "$red"
@@ -136,6 +138,8 @@ wait_until "the failed-challenge window stayed open" no_window "$failed"
 # Green rolls and claims square 9.
 wait_until "the board did not get the keyboard back after the take" has_keyboard "$board"
 keys r
+# The roll shows nowhere in the compositor's tree, and the dice may show
+# the faces they showed before: a short pause before the claim's click.
 sleep 0.3
 click_board $((${square9[0]} + 8)) $((${square9[1]} + 8))
 wait_until "square 9 did not turn green" square_is "${square9[@]}" "$green"
@@ -154,6 +158,8 @@ challenge_before=$(place_of "$challenge")
 keys -M alt n -m alt
 wait_until "New Game did not free square 8" eval '! square_is "${square8[@]}" "$red"'
 wait_until "New Game did not free square 9" eval '! square_is "${square9[@]}" "$green"'
+# A move that must not come: nothing shows that it never will, so the
+# places are checked a moment after New Game.
 sleep 0.5
 [ "$(place_of "$board")" = "$board_before" ] ||
     fail "New Game moved the board from $board_before to $(place_of "$board")"
