@@ -43,7 +43,7 @@ shoot_settled() { # file what
         [ "$changed" = 0 ] && return 0
         [ "$SECONDS" -lt "$deadline" ] ||
             fail "$2: the compositor's picture did not settle: $(convert "$work/before.png" "$1" -compose difference \
-                -composite -trim -format "$changed pixels changed, within %wx%h%X%Y" info: 2>&1)"
+                -composite -trim -format "$changed pixels changed, within %wx%h%X%Y" info: 2>/dev/null)"
         echo "$2: $changed pixels changed; waiting for the picture to settle" >&2
         cp "$1" "$work/before.png"
     done
