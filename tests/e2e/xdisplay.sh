@@ -141,4 +141,3 @@ for attempt in 1 2 3; do
         if our_running_child "$pid"; then kill "$pid"; fi
     done
 done
-sleep 0.5
