@@ -9,9 +9,9 @@
 # exactly as wide as its client area and is edged by the program's line.
 # Leaves the picture in the screenshot folder. Skipped without weston or
 # Qt's Wayland plugin (requirements.sh). Its waits, weston's start and the
-# splash's going, add up to about a third of its time limit on an idle
-# machine, so that a fault fails with its message and picture even under
-# load.
+# splash's going, add up to a fifth of its time limit on an idle machine,
+# so that a fault fails with its message and picture even when the load
+# stretches them several times.
 #
 #   check_frames_under_weston.sh <tallyroll> <screenshot folder>
 set -uo pipefail
