@@ -7,8 +7,13 @@
 # `make package` builds the Debian package, `make format-check` fails
 # on a source that clang-format would change, and `make fuzz` runs the help
 # file fuzzer (clang, libFuzzer) for FUZZ_SECONDS seconds.
+#
+# `run` builds the game alone (BUILD_TESTING off) in a folder of its own,
+# so that switching between `make run` and `make test` rebuilds nothing
+# that is already built in either.
 
 BUILD_DIR ?= build
+RUN_BUILD_DIR ?= build-run
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -27,9 +32,9 @@ build:
 
 # The game alone, built and started as soon as can be.
 run:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target tallyroll
-	$(BUILD_DIR)/app/tallyroll
+	cmake -S . -B $(RUN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(RUN_BUILD_DIR) -j $(JOBS) --target tallyroll
+	$(RUN_BUILD_DIR)/app/tallyroll
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -64,4 +69,4 @@ format-check:
 	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -5,6 +5,8 @@
 # reader does: a private session bus with the accessibility bus a desktop
 # session starts, both ended with the test.
 
+need_a11y_tools
+
 # The bus daemon runs as a job of the test's own, so that the cleanup,
 # which ends only the test's own children, ends it too.
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &

@@ -6,7 +6,8 @@
 # display, a clear word and status 1 when there is no display to show the
 # game on (or no such Qt platform), status 2 and a usage line for an
 # unknown option; Qt's own options and other arguments still start the
-# game. Every row is checked, and every failing row is named.
+# game. Every row is checked, and every failing row is named; a row that
+# hangs ends the check.
 #
 #   check_command_line.sh <tallyroll> <folder for the screenshots> [with-wayland|without-wayland]
 #
@@ -20,6 +21,10 @@ program=$1
 shots=$2
 mode=${3:-with-wayland}
 mkdir -p "$shots"
+source "$(dirname "$0")/requirements.sh"
+need_display_tools
+need_tool python3 python3
+need_tool qtpaths6 qt6-base-dev-tools
 out=$(mktemp -d)
 source "$(dirname "$0")/patience.sh"
 # Servers that accept connections and never answer (silent_listener.py).
@@ -32,6 +37,14 @@ stop_listeners() {
 trap 'stop_listeners; rm -rf "$out"' EXIT
 failures=()
 row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
+# Fails the test, naming every failed row, if a row has failed.
+report() {
+    if [ ${#failures[@]} -gt 0 ]; then
+        echo "${#failures[@]} rows failed ($mode; $machine):" >&2
+        printf '  %s\n' "${failures[@]}" >&2
+        exit 1
+    fi
+}
 
 qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
 case "$mode" in
@@ -62,10 +75,16 @@ fi
 echo "Checking the command line with $mode: $machine"
 
 # Runs the program with `env` settings and arguments; sets $status. The
-# bound turns a hang into a failure.
+# bound turns a hang into a failure, and a hang ends the check: the rows
+# after it would most likely hang as well, a minute each, and together
+# outlast the test's time limit.
 run() {
     status=0
     timeout 60 env "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
+    if [ "$status" -eq 124 ]; then
+        row_failed "hung, ended after 60 s: $*: $(head -3 "$out/stderr")"
+        report
+    fi
 }
 
 run -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version
@@ -228,7 +247,7 @@ if ! (
     main=$(window_named '^Tallyroll$')
     xdotool windowactivate --sync "$main" key alt+x
     status=0
-    wait "$game" || status=$?
+    wait_for_exit "$game" || status=$?
     [ "$status" -eq 0 ] || fail "the game with Qt's options ended with status $status"
 ); then
     row_failed "the game with a display and Qt's options (see above)"
@@ -248,6 +267,8 @@ if ! (
         status=0
         timeout 60 env -u QT_QPA_PLATFORM "${environment[@]}" "$program" "${arguments[@]}" \
             >"$work/stdout" 2>"$work/stderr" || status=$?
+        # A hang ends the check, as in run().
+        [ "$status" -ne 124 ] || fail "with a display (${environment[*]} ${arguments[*]}): hung, ended after 60 s"
         if [ "$status" -ne 1 ] || [ "$(wc -l <"$work/stderr")" -ne 1 ] ||
             ! grep -qF -- "$expected" "$work/stderr"; then
             echo "FAIL: with a display (${environment[*]} ${arguments[*]}): status $status: $(head -3 "$work/stderr")" >&2
@@ -272,16 +293,12 @@ if ! (
     main=$(window_named '^Tallyroll$')
     xdotool windowactivate --sync "$main" key alt+x
     status=0
-    wait "$game" || status=$?
+    wait_for_exit "$game" || status=$?
     [ "$status" -eq 0 ] || fail "the game with a silent session bus ended with status $status"
     [ "$shapes_failed" -eq 0 ] || fail "some shapes were not refused with one line (see above)"
 ); then
     row_failed "with a display: the shapes Qt would abort on, or the silent session bus (see above)"
 fi
 
-if [ ${#failures[@]} -gt 0 ]; then
-    echo "${#failures[@]} rows failed ($mode; $machine):" >&2
-    printf '  %s\n' "${failures[@]}" >&2
-    exit 1
-fi
+report
 echo "PASS: the command line ($mode; $machine)"

@@ -34,11 +34,16 @@ expect_actions() { # window what offered... -- refused...
         if grep -qx "$action" <<<"$actions"; then fail "$what offers $action"; fi
     done
 }
+# True once the window manager has named the actions it offers on the
+# window (moving, which it offers on every window here, among them).
+actions_named() { # window
+    allowed_actions "$1" | grep -qx MOVE
+}
 # Asks the window manager to minimise the dialog as a taskbar or a script
 # would; the board and the dialog must still be on the screen a moment later.
 expect_minimise_refused() { # dialog what
     xdotool windowminimize "$1"
-    sleep 0.5
+    sleep 0.5 # a minimising that must not come: nothing shows that it never will
     in_state Normal "$1" || fail "$2 was minimised"
     in_state Normal "$main" || fail "minimising $2 minimised the board"
 }
@@ -70,7 +75,7 @@ board_colours=$(title_bar_end_colours "$main")
 xdotool windowactivate --sync "$main" key r 7 Return r 8 Return alt+c
 challenge=$(window_named '^Tallyroll: Challenge$')
 wait_until "the challenge dialog was never framed" frame_extents "$challenge" >/dev/null
-sleep 0.3
+wait_until "the window manager named no actions on the challenge dialog" actions_named "$challenge"
 expect_actions "$challenge" "the challenge dialog" MOVE -- MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT CLOSE
 colours=$(title_bar_end_colours "$challenge")
 [ "$colours" -eq 1 ] ||
@@ -88,7 +93,7 @@ box=$(window_named '^Information$')
 xdotool windowactivate --sync "$box" key Escape
 failed=$(window_named '^Game: Challenge Failed$')
 wait_until "the failed-challenge dialog was never framed" frame_extents "$failed" >/dev/null
-sleep 0.3
+wait_until "the window manager named no actions on the failed-challenge dialog" actions_named "$failed"
 expect_actions "$failed" "the failed-challenge dialog" MOVE CLOSE -- MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 expect_minimise_refused "$failed" "the failed-challenge dialog"
 import -window root "$shots/dialog-buttons-failed.png"

@@ -6,8 +6,9 @@
 # the game chooses Wayland itself), ended again and again in each way a
 # player ends it: the compositor's close, Alt+X and SIGTERM. Every end
 # comes with status 0 and none hangs, whatever Qt's Wayland teardown does.
-# Needs sway, wtype and Qt's Wayland plugin (qt6-wayland); without them it
-# says so and is skipped.
+# The first end that fails ends the test, saying which it was and how the
+# ends before it went. Needs sway, wtype and Qt's Wayland plugin
+# (qt6-wayland); without them it says so and is skipped (requirements.sh).
 #
 #   check_exits_under_wayland.sh <tallyroll> [rounds of the three ends]
 set -uo pipefail
@@ -25,9 +26,22 @@ unset QT_QPA_PLATFORM
 board_has_keyboard() { has_keyboard Tallyroll; }
 no_game_window() { [ -z "$(game_windows)" ]; }
 
-failures=()
-row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
 declare -A ends=() hangs=() slow=()
+# How each way of ending has gone so far.
+tell_ends() {
+    total=0
+    for way in close alt+x SIGTERM; do
+        echo "$way: ${ends[$way]:-0} ends, ${hangs[$way]:-0} hung, ${slow[$way]:-0} ended by the program's own bound on its teardown"
+        total=$((total + ${ends[$way]:-0}))
+    done
+}
+# One failed end fails the test at once: a fault that shows once mostly
+# shows again, and 42 ends each waiting out its bound would outlast the
+# test's time limit.
+row_failed() {
+    tell_ends
+    fail "$*"
+}
 for round in $(seq "$rounds"); do
     for way in close alt+x SIGTERM; do
         "$program" >"$work/game.log" 2>&1 &
@@ -35,9 +49,6 @@ for round in $(seq "$rounds"); do
         pids+=($game)
         if ! wait_for "$(patience 20)" board_has_keyboard; then
             row_failed "round $round, $way: the board never had the keyboard: $(game_windows | tr '\n\t' '; ')"
-            if our_running_child "$game"; then kill -KILL "$game"; fi
-            wait "$game" 2>/dev/null
-            continue
         fi
         started=$EPOCHREALTIME
         case "$way" in
@@ -47,13 +58,12 @@ for round in $(seq "$rounds"); do
         esac
         ends[$way]=$((${ends[$way]:-0} + 1))
         # Bounded well past the few seconds the program gives its teardown.
-        if ! wait_for "$(patience 30)" eval '! our_running_child "$game"'; then
+        status=0
+        wait_for_exit "$game" 30 || status=$?
+        if [ "$status" -eq 124 ] && our_running_child "$game"; then
             hangs[$way]=$((${hangs[$way]:-0} + 1))
             row_failed "round $round, $way: the game was still running, windows: $(game_windows | tr '\n\t' '; ')"
-            if our_running_child "$game"; then kill -KILL "$game"; fi
         fi
-        status=0
-        wait "$game" || status=$?
         [ "$status" -eq 0 ] || row_failed "round $round, $way: status $status, not 0: $(head -3 "$work/game.log")"
         took=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
         # Told, not checked: ends that took as long as the program's own
@@ -63,14 +73,5 @@ for round in $(seq "$rounds"); do
     done
 done
 
-total=0
-for way in close alt+x SIGTERM; do
-    echo "$way: ${ends[$way]:-0} ends, ${hangs[$way]:-0} hung, ${slow[$way]:-0} ended by the program's own bound on its teardown"
-    total=$((total + ${ends[$way]:-0}))
-done
-if [ ${#failures[@]} -gt 0 ]; then
-    echo "${#failures[@]} of $total ends failed:" >&2
-    printf '  %s\n' "${failures[@]}" >&2
-    exit 1
-fi
+tell_ends
 echo "PASS: $total ends under Wayland, none hung"

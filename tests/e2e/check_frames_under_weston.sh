@@ -8,7 +8,10 @@
 # and a maximise button), so on the compositor's picture the board is
 # exactly as wide as its client area and is edged by the program's line.
 # Leaves the picture in the screenshot folder. Skipped without weston or
-# Qt's Wayland plugin.
+# Qt's Wayland plugin (requirements.sh). Its waits, weston's start and the
+# splash's going, add up to a fifth of its time limit on an idle machine,
+# so that a fault fails with its message and picture even when the load
+# stretches them several times.
 #
 #   check_frames_under_weston.sh <tallyroll> <screenshot folder>
 set -uo pipefail
@@ -18,8 +21,12 @@ shots=$2
 mkdir -p "$shots"
 
 source "$(dirname "$0")/requirements.sh"
-require_tools weston weston-screenshooter convert qtpaths6
+need_tool weston weston
+need_tool weston-screenshooter weston
+need_tool convert imagemagick
+need_tool qtpaths6 qt6-base-dev-tools
 require_qt_wayland_plugin
+source "$(dirname "$0")/patience.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -53,16 +60,13 @@ export XDG_RUNTIME_DIR="$work/runtime"
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --debug \
     --config="$work/weston.ini" --socket=tallyroll-test >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 400); do
-    [ -S "$XDG_RUNTIME_DIR/tallyroll-test" ] && break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/tallyroll-test" ] || fail "weston did not start"
+wait_for "$(patience 10)" test -S "$XDG_RUNTIME_DIR/tallyroll-test" || fail "weston did not start"
 export WAYLAND_DISPLAY=tallyroll-test QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
 "$program" >"$work/game.log" 2>&1 &
-pids+=($!)
+game=$!
+pids+=($game)
 
 # A picture of the screen, and the box round everything that is not the
 # background: "width height left top".
@@ -74,14 +78,16 @@ windows_box() {
     convert "$work/shot.png" -fill black +opaque "$background" -fill white -opaque "$background" -negate \
         -format '%@' info: 2>/dev/null | tr 'x+' '  '
 }
-# Once the splash has gone, the board alone is on the screen.
-source "$(dirname "$0")/patience.sh"
-deadline=$((SECONDS + $(patience 30)))
+# Once the splash has gone (five to seven seconds after the start), the
+# board alone is on the screen. A game that has ended will show nothing
+# more: that ends the wait at once.
+deadline=$((SECONDS + $(patience 15)))
 while :; do
     shoot || fail "weston took no picture"
     read -r width height left top < <(windows_box)
     [ "${width:-0}" -ne 426 ] && [ "$SECONDS" -lt "$deadline" ] || break
-    sleep 0.5
+    our_running_child "$game" || fail "the game ended: $(tail -3 "$work/game.log")"
+    sleep 0.5 # a picture every half second is enough, and costs the machine less
 done
 cp "$work/shot.png" "$shots/weston-frames.png"
 [ "${width:-0}" -eq 426 ] ||

@@ -13,10 +13,20 @@ set -uo pipefail
 program=$1
 standin=$2
 build=$3
+source "$(dirname "$0")/requirements.sh"
+need_tool readelf binutils
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=()
 row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
+# Fails the test, naming every failed check, if one has failed.
+report() {
+    if [ ${#failures[@]} -gt 0 ]; then
+        echo "${#failures[@]} checks failed:" >&2
+        printf '  %s\n' "${failures[@]}" >&2
+        exit 1
+    fi
+}
 
 # Every run path entry of a program: not empty, and $ORIGIN-relative or an
 # absolute folder that exists.
@@ -61,6 +71,9 @@ started_from_folder() { # expected-status what program-arguments...
     (cd "$work/folder" && timeout 60 env -u LD_LIBRARY_PATH -u LD_PRELOAD -u DISPLAY -u WAYLAND_DISPLAY \
         -u QT_QPA_PLATFORM "$@" >"$work/out" 2>&1) || status=$?
     [ "$status" -eq "$expected" ] || row_failed "$what: status $status, not $expected: $(head -3 "$work/out")"
+    # A run ended by its bound ends the check: the runs after it would most
+    # likely hang as well, a minute each, past the test's time limit.
+    [ "$status" -ne 124 ] || report
     if [ -e "$work/folder/standin-library-loaded" ]; then
         row_failed "$what: the libxcb.so.1 in the current folder was loaded"
         rm -f "$work/folder/standin-library-loaded"
@@ -74,9 +87,5 @@ for binary in "$program" "$work/installed/bin/tallyroll"; do
     started_from_folder 1 "$binary -platform bogus" "$binary" -platform bogus
 done
 
-if [ ${#failures[@]} -gt 0 ]; then
-    echo "${#failures[@]} checks failed:" >&2
-    printf '  %s\n' "${failures[@]}" >&2
-    exit 1
-fi
+report
 echo "PASS: no library from the current folder"

@@ -7,27 +7,39 @@
 # lintian, and the packaged program finding its help when started from
 # wherever the package was unpacked.
 #
-#   check_package.sh <build folder> <folder for screenshots>
+#   check_package.sh <build folder> <folder for screenshots> <language>...
+#
+# The languages are the codes the program speaks besides English (the
+# build's TALLYROLL_LANGUAGES): each has its help file and its lines in the
+# desktop entry and the AppStream metadata.
 set -euo pipefail
 
 build=$1
 shots=$2
+languages=("${@:3}")
 mkdir -p "$shots"
+source "$(dirname "$0")/requirements.sh"
+need_tool desktop-file-validate desktop-file-utils
+need_tool appstreamcli appstream
+need_tool lintian lintian
+need_tool dpkg-deb dpkg
+need_tool identify imagemagick
 source "$(dirname "$0")/xdisplay.sh"
+[ "${#languages[@]}" -gt 0 ] || fail "no languages named after the screenshot folder"
 
 app_id=io.github.tallyroll.Tallyroll
 expected=(
     bin/tallyroll
     share/tallyroll/TALYROLL.HLP
-    share/tallyroll/TALYROLL_de.HLP
-    share/tallyroll/TALYROLL_fr.HLP
-    share/tallyroll/TALYROLL_es.HLP
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/doc/tallyroll/copyright
     share/doc/tallyroll/changelog.gz
     share/man/man6/tallyroll.6.gz
 )
+for language in "${languages[@]}"; do
+    expected+=("share/tallyroll/TALYROLL_$language.HLP")
+done
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -62,7 +74,7 @@ desktop-file-validate "$work/install/usr/share/applications/$app_id.desktop" || 
 appstreamcli validate --no-net "$work/install/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" ||
     fail "the AppStream metadata is not valid: $(cat "$work/appstream.log")"
 # Each language the program speaks describes it in the menus and software centres.
-for language in de fr es; do
+for language in "${languages[@]}"; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=" "$work/install/usr/share/applications/$app_id.desktop" ||
             fail "the desktop entry has no $key in $language"
@@ -123,9 +135,8 @@ play_packaged() { # language caption exit_key
     xdotool windowactivate --sync "$main" key F1
     window_named "^$2\$" >/dev/null
     xdotool windowactivate --sync "$main" key "$3"
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
     status=0
-    wait "$game" || status=$?
+    wait_for_exit "$game" || status=$?
     [ "$status" -eq 0 ] || fail "the packaged program (LANGUAGE=$1) ended with exit code $status"
 }
 play_packaged C 'Tallyroll Help: Rules of the game' alt+x

@@ -7,8 +7,10 @@
 # painted or the board not yet shown), while it is stuck waiting for a
 # display server that does not answer, and while its toolkit's teardown
 # waits for that server after the windows have gone. Exit and the window's
-# close end it with status 0 even when that teardown never ends. Every row
-# is checked and every failing row named.
+# close end it with status 0 even when that teardown never ends. The first
+# failing row ends the test, named, with a picture of the screen: a fault
+# that shows in one row mostly shows in the next, and every row waiting out
+# its bound would outlast the test's time limit.
 #
 #   check_stop_signals.sh <tallyroll> <folder for the screenshots>
 set -euo pipefail
@@ -19,24 +21,24 @@ mkdir -p "$shots"
 source "$(dirname "$0")/xdisplay.sh"
 # A stopped server would hold up the cleanup.
 trap 'kill -CONT "$xvfb" 2>/dev/null; cleanup' EXIT
-failures=()
-row_failed() { failures+=("$*"); echo "FAIL: $*" >&2; }
+# A failure, wherever it comes, lets the stopped server answer again
+# before the picture of the screen is taken (xdisplay.sh's fail).
+eval "$(declare -f fail | sed '1s/^fail /picture_and_fail /')"
+fail() {
+    kill -CONT "$xvfb" 2>/dev/null || true
+    picture_and_fail "$@"
+}
 
 # Waits for the game to end, as long as the load allows; sets $status, or
 # kills the game and sets it to "hung".
 ended() { # pid
-    local deadline=$((SECONDS + $(patience 30)))
-    while our_running_child "$1"; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            kill -KILL "$1" 2>/dev/null || true
-            wait "$1" 2>/dev/null || true
-            status=hung
-            return
-        fi
-        sleep 0.05
-    done
     status=0
-    wait "$1" || status=$?
+    wait_for_exit "$1" 30 || status=$?
+    if [ "$status" -eq 124 ] && our_running_child "$1"; then
+        kill -KILL "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+        status=hung
+    fi
 }
 expect_ended() { # what pid started-at log
     local started=$3
@@ -44,7 +46,7 @@ expect_ended() { # what pid started-at log
     local took
     took=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
     if [ "$status" != 0 ]; then
-        row_failed "$1: the game ended with status $status, not 0: $(head -3 "$4")"
+        fail "$1: the game ended with status $status, not 0: $(head -3 "$4")"
     else
         echo "ok: $1 (ended $took s after the signal)"
     fi
@@ -66,16 +68,16 @@ for signal in TERM INT HUP; do
         game=$!
         pids+=($game)
         wait_until "the game never caught SIGTERM" catches_signals "$game"
-        sleep "$delay"
+        sleep "$delay" # the moment of the signal is what the row is about
         at=$EPOCHREALTIME
         if our_running_child "$game"; then
             kill -s "$signal" "$game"
         else
-            row_failed "SIG$signal $delay s into start-up: the game had already ended"
+            fail "SIG$signal $delay s into start-up: the game had already ended"
         fi
         expect_ended "SIG$signal $delay s into start-up" "$game" "$at" "$work/starting.log"
         if ! no_window_named '^Tallyroll$'; then
-            row_failed "SIG$signal $delay s into start-up: the board is still on the screen"
+            fail "SIG$signal $delay s into start-up: the board is still on the screen"
         fi
     done
 done
@@ -91,6 +93,8 @@ for signal in TERM INT HUP; do
     game=$!
     pids+=($game)
     wait_until "the game never caught SIGTERM" catches_signals "$game"
+    # Into the wait for the silent server, which shows nowhere outside the
+    # process: the moment of the signal is what the row is about.
     sleep 0.2
     at=$EPOCHREALTIME
     if our_running_child "$game"; then
@@ -99,9 +103,9 @@ for signal in TERM INT HUP; do
             "$work/stuck-start.log"
     else
         status=0
-        wait "$game" || status=$?
+        wait_for_exit "$game" || status=$?
         if [ "$status" -ne 1 ] || ! grep -q "^tallyroll: cannot open the display $DISPLAY;" "$work/stuck-start.log"; then
-            row_failed "SIG$signal while starting stuck: the game ended before the signal with status $status: \
+            fail "SIG$signal while starting stuck: the game ended before the signal with status $status: \
 $(head -3 "$work/stuck-start.log")"
         else
             echo "ok: SIG$signal: the game had already ended, saying the display does not answer"
@@ -119,7 +123,7 @@ pids+=($game)
 ended "$game"
 kill -CONT "$xvfb"
 if [ "$status" != 1 ] || ! grep -q "^tallyroll: cannot open the display $DISPLAY;" "$work/stuck-alone.log"; then
-    row_failed "a display server that does not answer: status $status, not 1: $(head -3 "$work/stuck-alone.log")"
+    fail "a display server that does not answer: status $status, not 1: $(head -3 "$work/stuck-alone.log")"
 fi
 
 # The game runs, the display server stops answering, and the signal comes:
@@ -135,7 +139,7 @@ for signals in TERM INT HUP "TERM INT"; do
     at=$EPOCHREALTIME
     for signal in $signals; do
         if our_running_child "$game"; then kill -s "$signal" "$game"; fi
-        sleep 0.5
+        sleep 0.5 # a second signal half a second after the first, as a player's second Ctrl+C
     done
     expect_ended "SIG${signals// /, then SIG} while the display server does not answer" "$game" "$at" \
         "$work/stuck-end.log"
@@ -158,9 +162,4 @@ for key in alt+x alt+F4; do
     kill -CONT "$xvfb"
 done
 
-if [ ${#failures[@]} -gt 0 ]; then
-    echo "${#failures[@]} rows failed:" >&2
-    printf '  %s\n' "${failures[@]}" >&2
-    exit 1
-fi
 echo "PASS: the signals end the game"

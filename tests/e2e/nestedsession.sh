@@ -17,16 +17,24 @@
 source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 case $compositor in
-sway) require_tools sway swaymsg ;;
-weston) require_tools weston ;;
-mutter) require_tools mutter ;;
-kwin) require_tools kwin_wayland ;;
+sway) need_tool sway sway && need_tool swaymsg sway ;;
+weston) need_tool weston weston ;;
+mutter) need_tool mutter mutter ;;
+kwin) need_tool kwin_wayland kwin-wayland ;;
 *) echo "unknown compositor $compositor" >&2; exit 2 ;;
 esac
-require_tools Xvfb xdotool import convert dbus-daemon python3 ss
+need_tool Xvfb xvfb
+need_tool xdotool xdotool
+need_tool import imagemagick
+need_tool convert imagemagick
+need_tool python3 python3
+need_tool ss iproute2
+need_a11y_tools
 require_qt_wayland_plugin
-[ "$path" = native ] || require_tools Xwayland xhost
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
+if [ "$path" != native ]; then
+    need_tool Xwayland xwayland
+    need_tool xhost x11-xserver-utils
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -213,6 +221,9 @@ heard_next() { # pattern what
 # hides no window's title.
 rest_pointer() { DISPLAY=$outer xdotool mousemove $((screen_width - 1)) $((screen_height - 1)); }
 rest_pointer
+# A short pause after the keys and between a click and the pointer's
+# going: the keys pass through the X display and the compositor before
+# they reach the game, and nothing outside the game shows when they have.
 keys() { DISPLAY=$outer xdotool key --delay 60 "$@"; sleep 0.15; }
 click_at() { # x y
     DISPLAY=$outer xdotool mousemove --sync $(($1 * scale)) $(($2 * scale)) click 1

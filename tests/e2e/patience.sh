@@ -34,6 +34,22 @@ wait_for() { # seconds command...
     done
 }
 
+# Waits for the test's own child `pid` to end, `seconds` at most on an
+# idle machine (five unless told; longer on a busy one), and returns its
+# exit status. A child still running then is left running, and the
+# status is 124, as timeout(1) gives, with a line saying so. Call it from
+# the shell that started the child, not from a $(...) subshell.
+wait_for_exit() { # pid [seconds]
+    local pid=$1 bound status=0
+    bound=$(patience "${2:-5}")
+    if ! wait_for "$bound" eval '! our_running_child "$pid"'; then
+        echo "process $pid was still running after $bound s" >&2
+        return 124
+    fi
+    wait "$pid" || status=$?
+    return "$status"
+}
+
 # Ends the test's own running children among `pids`: asked first, and
 # whatever of them is still there after two seconds killed, so that they
 # are gone before the next test starts, which may want the same programs.

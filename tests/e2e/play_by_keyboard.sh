@@ -14,6 +14,9 @@ shots=$2
 scale=${3:-1}
 mkdir -p "$shots"
 screen_size=1280x1024 # the whole board at scale 2
+source "$(dirname "$0")/requirements.sh"
+need_tool xkbset xkbset
+need_a11y_tools
 source "$(dirname "$0")/xdisplay.sh"
 
 source "$(dirname "$0")/a11ysession.sh"
@@ -28,7 +31,9 @@ game=$!
 pids+=($game)
 main=$(window_named '^Tallyroll$')
 wait_until "the program never showed on the accessibility bus" grep -q '^application tallyroll$' "$heard"
-sleep 1 # the splash is up for a while; keys go to the board all the same
+# The board takes the keyboard while the splash is still up; the keys go
+# to it all the same.
+wait_until "the board never took the keyboard" has_keyboard "$main"
 
 # Waits until the screen reader has been told a line matching `pattern`
 # after the last one found, and says what it heard when it was not.
@@ -39,6 +44,9 @@ heard_next() { # pattern what
     cat "$heard" >&2
     fail "$2: the screen reader never heard /$1/"
 }
+# A short pause after each key stroke: the next one would otherwise reach
+# the program before it has opened the window the keys are meant for, and
+# nothing outside the program shows that it has taken a key.
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
 # Every object the program shows is told where it is on the screen: each
 # of its windows (an open menu too) where the X server has it, everything
@@ -152,7 +160,7 @@ heard_next '^notice Yellow to play\.$' "Blue's pass"
 for try in 1 2 3; do
     keys alt+h
     heard_next '^focus menu item Contents$' "the Help menu opening"
-    sleep 0.3
+    sleep 0.3 # for a late change of focus, which may not come: nothing shows that it will not
     [ "$try" -lt 3 ] && ! tail -1 "$heard" | grep -q '^focus menu item' && continue
     break
 done
@@ -196,8 +204,7 @@ heard_next "$how_to" "Enter after Alt and N"
 
 # Exit from the keyboard.
 keys alt+x
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 status=0
-wait "$game" || status=$?
+wait_for_exit "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Exit ended the program with exit code $status"
 echo "PASS: a whole game by keyboard, followed through AT-SPI, at scale $scale"

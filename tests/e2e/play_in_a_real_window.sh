@@ -65,6 +65,8 @@ stacked_above() { # upper lower
 }
 
 # A click on the board where nothing answers it: between the dice and the buttons.
+# The pause gives the window manager the time to restack after the click,
+# which it may or may not do: nothing shows a restacking that never comes.
 click_on_the_board() {
     xdotool windowactivate --sync "$main"
     click_at 330 140
@@ -73,8 +75,24 @@ click_on_the_board() {
 # The dialog stands above the board, and still does a moment later.
 stay_above() { # dialog what
     stacked_above "$1" "$main" || fail "$2 went below the board after a click on the board"
-    sleep 0.3
+    sleep 0.3 # as above: a late restacking shows only if it comes
     stacked_above "$1" "$main" || fail "$2 went below the board after a click on the board"
+}
+# How many times the board has been mapped so far.
+board_maps() { grep -cE '^map [^ ]+ [^ ]+ [^ ]+ Tallyroll$' "$maps" || true; }
+# New Game hides the board and shows it again, and the board takes the
+# keyboard back: true once it has been mapped again since `before` maps and
+# has the keyboard.
+shown_again() { # before
+    [ "$(board_maps)" -gt "$1" ] && has_keyboard "$main"
+}
+# Sends the keys or click that start a new game (xdotool's arguments), and
+# waits until the board is back with the keyboard.
+new_game() { # xdotool-arguments...
+    local before
+    before=$(board_maps)
+    xdotool "$@"
+    wait_until "New Game did not show the board again with the keyboard" shown_again "$before"
 }
 
 # A dialog asks for no minimise or maximise button (Motif hints naming the
@@ -229,6 +247,8 @@ expect_colour "$sx" "$sy" '#FF0000' "square 7 after a Yes once another claim was
 visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "a Yes for an earlier claim closed the dialog"
 xdotool windowactivate --sync "$challenge" key alt+p Up Return
 answer_message Escape
+# A window that must not come: nothing shows that it never will, so the
+# check is made a moment after the answer.
 sleep 0.3
 no_window_named '^Game: Challenge Failed$' || fail "a No for an earlier claim offered a take"
 visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "a No for an earlier claim closed the dialog"
@@ -238,9 +258,7 @@ wait_until "Esc did not close the challenge dialog" no_window_named '^Tallyroll:
 # New Game clears the board and leaves the window where it was.
 geometry "$main"
 before="$X,$Y"
-xdotool windowactivate --sync "$main" key alt+n
-sleep 0.5
-main=$(window_named '^Tallyroll$')
+new_game windowactivate --sync "$main" key alt+n
 geometry "$main"
 after="$X,$Y"
 [ "$before" = "$after" ] || fail "New Game moved the window: $before, then $after"
@@ -253,9 +271,7 @@ read -r fx fy <<<"$(square_centre 5)"
 claim 5 '#FF0000' "square 5 claimed by red"
 xdotool windowactivate --sync "$main" key c
 challenge=$(window_named '^Tallyroll: Challenge$')
-xdotool windowactivate --sync "$main" key alt+n
-sleep 0.5
-main=$(window_named '^Tallyroll$')
+new_game windowactivate --sync "$main" key alt+n
 visible_windows '^Tallyroll: Challenge$' >/dev/null || fail "New Game closed the challenge dialog"
 expect_colour "$fx" "$fy" "$face" "square 5 after New Game"
 wait_until "the challenge dialog stayed below the board after New Game" stacked_above "$challenge" "$main"
@@ -277,9 +293,7 @@ challenge=$(window_named '^Tallyroll: Challenge$')
 xdotool windowactivate --sync "$challenge" key alt+p space Return
 answer_message Escape
 failed=$(window_named '^Game: Challenge Failed$')
-xdotool windowactivate --sync "$main" key alt+n
-sleep 0.5
-main=$(window_named '^Tallyroll$')
+new_game windowactivate --sync "$main" key alt+n
 wait_until "the failed-challenge dialog stayed below the board after New Game" stacked_above "$failed" "$main"
 click_on_the_board
 stay_above "$failed" "the failed-challenge dialog"
@@ -290,9 +304,7 @@ wait_until "Esc did not close the failed-challenge dialog" no_window_named '^Gam
 # for a mouse player too: F1 opens the help at once, with no click on the
 # board first, and Esc closes it again.
 geometry "$main"
-xdotool mousemove $((X + 20)) $((Y + 8)) click 1
-sleep 0.5
-main=$(window_named '^Tallyroll$')
+new_game mousemove $((X + 20)) $((Y + 8)) click 1
 xdotool key F1
 window_named '^Tallyroll Help: Rules of the game$' >/dev/null
 xdotool key Escape
@@ -346,7 +358,7 @@ xdotool windowactivate --sync "$main" key r r
 box=$(window_named '^Information$')
 xdotool mousemove "$((left + 16))" "$((top + 161))" click 1 # a click on the board leaves the box in charge
 xdotool key alt+x
-sleep 0.5
+sleep 0.5 # an end that must not come: the check is made a moment after the key
 kill -0 "$game" 2>/dev/null || fail "Alt+X ended the game under an open message box"
 [ "$(xdotool getactivewindow)" = "$box" ] || fail "a click on the board took the keyboard from the message box"
 xdotool key Return
@@ -374,10 +386,13 @@ done
 start_program QT_SCALE_FACTOR=2
 main=$(window_named '^Tallyroll$')
 wait_until "the main window at scale 2 was never framed" frame_extents "$main"
-sleep 0.3
-geometry "$main"
-read -r l r t b <<<"$(frame_extents "$main")"
-[ "$((Y - t))" -eq 0 ] || fail "at scale 2 the window's frame starts at y = $((Y - t)), not 0"
+# The program moves the window once the frame is known.
+frame_at_top() {
+    geometry "$main"
+    read -r l r t b <<<"$(frame_extents "$main")"
+    [ "$((Y - t))" -eq 0 ]
+}
+wait_for "$(patience 10)" frame_at_top || fail "at scale 2 the window's frame starts at y = $((Y - t)), not 0"
 # Exit ends the program with the help viewer open too.
 xdotool windowactivate --sync "$main" key F1
 window_named '^Tallyroll Help: Rules of the game$' >/dev/null

@@ -28,22 +28,29 @@ source "$(dirname "$0")/nestedsession.sh"
 pictures="$(dirname "$0")/compositor_pictures.py"
 name="$compositor-$path-x$scale"
 
-# The empty desktop, once the compositor has drawn it: what the screen's
-# edges show where no window reaches them.
-settled() {
-    shoot "$work/desktop.png"
-    sleep 0.3
-    shoot "$work/desktop-again.png"
-    local changed
-    changed=$(compare -metric AE "$work/desktop.png" "$work/desktop-again.png" null: 2>&1) || true
-    convert "$work/desktop.png" "$work/desktop-again.png" -compose difference -composite -trim \
-        -format "$changed pixels changed, within %wx%h%X%Y" info: >"$work/settle" 2>/dev/null || true
-    [ "$changed" = 0 ]
+# The compositor's picture in `file` once it has settled: once it is the
+# same as the one taken a moment before, the compositor has drawn what it
+# was drawing (a window that opened, an animation). The moment is the span
+# the picture must hold still for; a picture of a large screen takes some
+# seconds on a busy machine, so each new one is compared with the last.
+shoot_settled() { # file what
+    local deadline=$((SECONDS + $(patience 20))) changed
+    shoot "$work/before.png"
+    while :; do
+        sleep 0.3
+        shoot "$1"
+        changed=$(compare -metric AE "$work/before.png" "$1" null: 2>&1) || true
+        [ "$changed" = 0 ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$2: the compositor's picture did not settle: $(convert "$work/before.png" "$1" -compose difference \
+                -composite -trim -format "$changed pixels changed, within %wx%h%X%Y" info: 2>/dev/null)"
+        echo "$2: $changed pixels changed; waiting for the picture to settle" >&2
+        cp "$1" "$work/before.png"
+    done
 }
-deadline=$((SECONDS + $(patience 20)))
-until settled; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the compositor's picture did not settle: $(cat "$work/settle")"
-done
+# The empty desktop: what the screen's edges show where no window reaches
+# them.
+shoot_settled "$work/desktop.png" "the empty desktop"
 
 # The program's own title bars read at 4.5:1 at least: in the colours of
 # Qt's Fusion palette, which the tests run with, the bar is the selection's
@@ -110,8 +117,7 @@ press_until_heard r '^notice Rolled [1-6], [1-6] and [1-6]\.$' "the board with t
 keys 7 Return
 heard_next '^name Square 7, Red$' "Red's claim by its number"
 heard_next '^notice Red claims square 7\. Green to play\.$' "the turn passing to Green"
-sleep 0.5
-shoot "$work/board.png"
+shoot_settled "$work/board.png" "the board"
 cp "$work/board.png" "$shots/$name-board.png"
 bars_readable "$work/board.png" "the board"
 # The board in the screen's own pixels, not enlarged from half its size
@@ -127,15 +133,13 @@ fi
 
 # Blue challenges and succeeds.
 press_until_heard c '^focus push button Cancel$' "the challenge window with the keyboard"
-sleep 0.5
-shoot "$work/challenge.png"
+shoot_settled "$work/challenge.png" "the challenge window"
 cp "$work/challenge.png" "$shots/$name-challenge.png"
 bars_readable "$work/challenge.png" "the challenge window" dialog
 no_minimise '^Tallyroll: Challenge$' "the challenge window"
 keys alt+p Down space Return
 heard_next '^focus push button Yes$' "the question whether the challenge succeeded"
-sleep 0.3
-shoot "$work/box.png"
+shoot_settled "$work/box.png" "a message box"
 bars_readable "$work/box.png" "a message box" dialog
 no_minimise '^Information$' "a message box"
 if [ "$compositor" = kwin ]; then
@@ -187,8 +191,7 @@ keys alt+p Down space Return
 heard_next '^focus push button Yes$' "the question again"
 keys Escape
 heard_next '^focus .*' "the failed-challenge window"
-sleep 0.3
-shoot "$work/failed.png"
+shoot_settled "$work/failed.png" "the failed-challenge window"
 bars_readable "$work/failed.png" "the failed-challenge window" dialog
 no_minimise '^Game: Challenge Failed$' "the failed-challenge window"
 keys alt+r ctrl+a 7 shift+Tab Return
@@ -198,8 +201,7 @@ heard_next '^focus push button Square 7, Red$' "the keyboard back on the board a
 # The help, and back.
 keys F1
 heard_next '^focus .*' "the help window"
-sleep 0.8
-shoot "$work/help.png"
+shoot_settled "$work/help.png" "the help"
 cp "$work/help.png" "$shots/$name-help.png"
 bars_readable "$work/help.png" "the help"
 # Inside the screen: by the compositor's list where it keeps one, else by
@@ -228,9 +230,9 @@ keys alt+n
 heard_next '^name Square 7, free$' "New Game"
 exit_pressed=$(date +%s%N)
 keys alt+x
-wait_until "the game did not end on Exit" eval '! kill -0 "$game" 2>/dev/null'
-wait "$game" && status=0 || status=$?
-[ "$status" -eq 0 ] || fail "the game ended with status $status on Exit"
+status=0
+wait_for_exit "$game" 10 || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status on Exit (124: it did not end)"
 echo "Exit: status 0 within $((($(date +%s%N) - exit_pressed) / 1000000)) ms of the keys"
 
 echo "PASS: a whole game on $compositor, $path, at scale $scale"

@@ -59,6 +59,26 @@ square_colour() { # left top
 square_is() { # left top r,g,b
     [ "$(square_colour "$1" "$2")" = "$3" ]
 }
+# The players' prompts beside their names (from 152, 208 of the board's
+# layout, as wide as the room up to the ring and as high as the four rows
+# and a wrapped line), as a picture in `file`.
+prompts_picture() { # file
+    local line x y
+    line=$(game_window "$board") || return 1
+    shoot "$work/look.png"
+    read -r x y < <(awk -F'\t' -v s="$scale" '{ print int($3 + 152 * s), int($4 + $6 - (379 - 208) * s) }' <<<"$line")
+    convert "$work/look.png" -crop "$((228 * scale))x$((102 * scale))+$x+$y" +repage "$1"
+}
+prompts_changed() {
+    prompts_picture "$work/prompts-now.png" &&
+        [ "$(compare -metric AE "$work/prompts-before.png" "$work/prompts-now.png" null: 2>&1)" != 0 ]
+}
+# R rolls: the player's prompt turns from rolling to choosing a square.
+roll() {
+    prompts_picture "$work/prompts-before.png" || fail "no board to roll on"
+    keys r
+    wait_until "R did not change the player's prompt: no roll" prompts_changed
+}
 # The window of that title is the topmost of the game's windows.
 on_top() { [ "$(game_windows | tail -1 | cut -f1)" = "$1" ]; }
 in_front() { has_keyboard "$1" && on_top "$1"; }
@@ -91,8 +111,7 @@ wait_until "the splash window stayed" no_window 'About Tallyroll'
 floats_at_size "$board" 426
 
 # Red rolls and claims square 8 with a click.
-keys r
-sleep 0.3
+roll
 click_board $((${square8[0]} + 8)) $((${square8[1]} + 8))
 wait_until "square 8 did not turn red: $(square_colour "${square8[@]}")" square_is "${square8[@]}" "$red"
 
@@ -135,8 +154,7 @@ wait_until "the failed-challenge window stayed open" no_window "$failed"
 
 # Green rolls and claims square 9.
 wait_until "the board did not get the keyboard back after the take" has_keyboard "$board"
-keys r
-sleep 0.3
+roll
 click_board $((${square9[0]} + 8)) $((${square9[1]} + 8))
 wait_until "square 9 did not turn green" square_is "${square9[@]}" "$green"
 
@@ -154,6 +172,8 @@ challenge_before=$(place_of "$challenge")
 keys -M alt n -m alt
 wait_until "New Game did not free square 8" eval '! square_is "${square8[@]}" "$red"'
 wait_until "New Game did not free square 9" eval '! square_is "${square9[@]}" "$green"'
+# A move that must not come: nothing shows that it never will, so the
+# places are checked a moment after New Game.
 sleep 0.5
 [ "$(place_of "$board")" = "$board_before" ] ||
     fail "New Game moved the board from $board_before to $(place_of "$board")"

@@ -22,6 +22,9 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "SKIP: an Orca of this user is running already, and Orca will not start a second one"
     exit 77
 fi
+source "$(dirname "$0")/requirements.sh"
+need_tool orca orca
+need_a11y_tools
 source "$(dirname "$0")/xdisplay.sh"
 source "$(dirname "$0")/a11ysession.sh"
 
@@ -49,6 +52,9 @@ says() { # pattern what
     cat "$work/orca.out" >&2
     fail "$2: Orca never said /$1/"
 }
+# A short pause after each key stroke and review command: Orca handles
+# keys one at a time, and nothing but its speech (which not every key
+# brings) shows that it has taken one.
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
 # Orca's flat review, with its desktop layout's keypad as xdotool sends it
 # (Num Lock off): Orca+KP_7 (Insert+KP_Home) goes to the window's top line,
@@ -84,7 +90,9 @@ QT_SCALE_FACTOR=$scale "$program" >"$work/tallyroll.log" 2>&1 &
 game=$!
 pids+=($game)
 main=$(window_named '^Tallyroll$')
-sleep 1 # the splash is up for a while; keys go to the board all the same
+# The board takes the keyboard while the splash is still up; the keys go
+# to it all the same.
+wait_until "the board never took the keyboard" has_keyboard "$main"
 xdotool windowactivate --sync "$main"
 says '^Tallyroll frame' "the board taking the keyboard"
 says '^Red to play\.$' "who starts"
@@ -201,7 +209,7 @@ keys r
 says '^Rolled [1-6], [1-6] and [1-6]\.$' "Green's roll"
 keys 2
 says '^Square 2, free push button\.$' "the frame typed to 2"
-sleep 1.2
+sleep 1.2 # the pause is what this step is about
 keys 5
 says '^Square 25, free push button\.$' "the second digit joined after a pause"
 keys space
@@ -313,9 +321,8 @@ rolls=$(spoken | grep -c '^Rolled ') || true
 [ "$rolls" -eq 2 ] || fail "Orca said a roll $rolls times in a game of two rolls"
 
 keys alt+x
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 status=0
-wait "$game" || status=$?
+wait_for_exit "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Exit ended the program with exit code $status"
 
 spoken >"$shots/orca-said-x$scale.txt" # what a player heard, for a person to read

@@ -13,10 +13,14 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
-require_tools sway swaymsg wtype python3 qtpaths6
+need_tool sway sway
+need_tool swaymsg sway
+need_tool wtype wtype
+need_tool python3 python3
+need_tool qtpaths6 qt6-base-dev-tools
 if [ -n "${pointer_tool+set}" ]; then
-    require_tools grim
-    [ -x "$pointer_tool" ] || skip "the test pointer was not built (it needs libwayland-dev)"
+    need_tool grim grim
+    [ -x "$pointer_tool" ] || missing "the test pointer was not built: it needs the Wayland client library" libwayland-dev
 fi
 require_qt_wayland_plugin
 
@@ -126,7 +130,9 @@ keyboard_window() { game_windows | awk -F'\t' '$2 == "true" { print $1 }'; }
 # Keys, through the one held keyboard.
 keys() { wtype "$@"; }
 # A click at x, y of the layout; the pointer is then put away in the
-# screen's corner, out of the pictures of the windows.
+# screen's corner, out of the pictures of the windows. The pointer tool
+# reads its commands from a pipe and says nothing when it has sent one to
+# the compositor: a short pause after each keeps them in their order.
 click_at() { # x y
     echo "move $1 $2" >&"$pointer_fd"
     sleep 0.1

@@ -5,7 +5,9 @@
 # manager, cleaned up on exit, and bounded waits that say what was missing.
 # The caller sets $shots, the folder for a screenshot of a failure.
 
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+need_display_tools
 
 work=$(mktemp -d)
 pids=()
@@ -75,6 +77,10 @@ window_named() {
     done
     fail "no window named $1 appeared (waited ${bound} s)"
 }
+# True when the window manager has given that window the keyboard.
+has_keyboard() { # window
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
 # The frame the window manager put round a window: left, right, top, bottom.
 frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,
@@ -135,4 +141,3 @@ for attempt in 1 2 3; do
         if our_running_child "$pid"; then kill "$pid"; fi
     done
 done
-sleep 0.5

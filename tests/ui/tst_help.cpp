@@ -52,6 +52,16 @@ namespace {
 
 const QString ShippedHelp = QStringLiteral(TALLYROLL_HELP_DIR "/TALYROLL.HLP");
 
+// The shipped help files by name: English, then one for each language the
+// build names.
+QStringList ShippedHelpFiles()
+{
+    QStringList files{QStringLiteral("TALYROLL.HLP")};
+    for (const QString &language : QStringLiteral(TALLYROLL_LANGUAGES).split(' ', Qt::SkipEmptyParts))
+        files << QStringLiteral("TALYROLL_%1.HLP").arg(language);
+    return files;
+}
+
 // Records the help requests that reach the viewer, as "command data", and
 // answers each as told.
 class THelpRequestLog {
@@ -401,8 +411,8 @@ void TestHelp::noHelpFileNoRequest()
 void TestHelp::shippedFileIsWhole_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *file : {"TALYROLL.HLP", "TALYROLL_de.HLP", "TALYROLL_fr.HLP", "TALYROLL_es.HLP"})
-        QTest::newRow(file) << QString(TALLYROLL_HELP_DIR "/") + file;
+    for (const QString &file : ShippedHelpFiles())
+        QTest::newRow(qPrintable(file)) << QString(TALLYROLL_HELP_DIR "/") + file;
 }
 
 void TestHelp::shippedFileIsWhole()
@@ -1147,11 +1157,11 @@ void TestHelp::pageReadsAsAReaderHearsIt_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("line"); // one the reader must find whole, or empty
-    for (const char *file : {"TALYROLL.HLP", "TALYROLL_de.HLP", "TALYROLL_fr.HLP", "TALYROLL_es.HLP"}) {
+    for (const QString &file : ShippedHelpFiles()) {
         for (const char *topic : {"contents", "rules", "keys", "ordering", "copyright"}) {
-            const bool english = QString(file) == "TALYROLL.HLP";
+            const bool english = file == "TALYROLL.HLP";
             const QString line = !english ? "" : QString(topic) == "keys" ? "F Finished" : "";
-            QTest::addRow("%s %s", file, topic) << file << topic << line;
+            QTest::addRow("%s %s", qPrintable(file), topic) << file << topic << line;
         }
     }
 }

@@ -93,15 +93,26 @@ private slots:
 private:
     // Runs one case in a process of its own; its output lines and status.
     static QStringList RunInOwnProcess(const QString &what, const QString &at, int *status);
+    // Set once a case has hung: the cases after it would most likely hang
+    // too, each for the whole bound, and together outlast the test's time
+    // limit; they fail at once instead, saying why.
+    static inline bool SomeCaseHung = false;
 };
 
 QStringList TestStopSignals::RunInOwnProcess(const QString &what, const QString &at, int *status)
 {
+    if (SomeCaseHung) {
+        qWarning("not run: an earlier case hung");
+        *status = -1;
+        return {QStringLiteral("(not run: an earlier case hung)")};
+    }
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildOption), what, at});
     // Turns a hang into this row's failure; a case takes a few seconds.
     if (!process.waitForFinished(20000)) {
+        qWarning("the case hung: killed after 20 s");
+        SomeCaseHung = true;
         process.kill();
         process.waitForFinished();
         *status = -1;
