@@ -27,6 +27,7 @@ need_tool convert imagemagick
 need_tool qtpaths6 qt6-base-dev-tools
 require_qt_wayland_plugin
 source "$(dirname "$0")/patience.sh"
+source "$(dirname "$0")/westonconfig.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -42,18 +43,8 @@ fail() {
     exit 1
 }
 
-# A plain background, no panel and no animations, so that the windows are
-# all that differs from the background colour.
 background='#204060'
-cat >"$work/weston.ini" <<INI
-[shell]
-background-color=0xff204060
-panel-position=none
-animation=none
-close-animation=none
-startup-animation=none
-focus-animation=none
-INI
+write_weston_config "$work/weston.ini" "${background#\#}" false
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 # --debug lets the screenshot client take pictures; pixman draws them.

@@ -16,6 +16,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/westonconfig.sh"
 case $compositor in
 sway) need_tool sway sway && need_tool swaymsg sway ;;
 weston) need_tool weston weston ;;
@@ -52,20 +53,6 @@ fail() {
     [ -f "$work/compositor.log" ] && tail -5 "$work/compositor.log" >&2
     [ -f "$work/game.log" ] && tail -5 "$work/game.log" >&2
     exit 1
-}
-
-# Runs a command until it succeeds, for as long as the machine's load
-# allows (ten seconds when idle), failing the test with `what` if it never
-# does.
-wait_until() { # what command...
-    local what=$1 bound
-    shift
-    bound=$(patience 10)
-    local deadline=$((SECONDS + bound))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${bound} s)"
-        sleep 0.05
-    done
 }
 
 screen_width=$((1024 * scale))
@@ -121,17 +108,7 @@ CONF
     export SWAYSOCK
     ;;
 weston)
-    cat >"$work/weston.ini" <<INI
-[core]
-xwayland=$([ "$path" = native ] && echo false || echo true)
-[shell]
-background-color=0xff$background
-panel-position=none
-animation=none
-close-animation=none
-startup-animation=none
-focus-animation=none
-INI
+    write_weston_config "$work/weston.ini" "$background" "$([ "$path" = native ] && echo false || echo true)"
     xwayland_option=()
     [ "$path" = native ] || xwayland_option=(--xwayland)
     DISPLAY=$outer "${no_a11y[@]}" weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --scale="$scale" \

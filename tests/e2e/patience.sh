@@ -34,6 +34,16 @@ wait_for() { # seconds command...
     done
 }
 
+# Runs a command until it succeeds, for as long as the machine's load
+# allows (ten seconds when idle), failing the test with `what` (through the
+# sourcing script's `fail`) if it never does.
+wait_until() { # what command...
+    local what=$1 bound
+    shift
+    bound=$(patience 10)
+    wait_for "$bound" "$@" || fail "$what (waited ${bound} s)"
+}
+
 # Waits for the test's own child `pid` to end, `seconds` at most on an
 # idle machine (five unless told; longer on a busy one), and returns its
 # exit status. A child still running then is left running, and the

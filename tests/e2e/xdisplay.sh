@@ -32,18 +32,6 @@ export XDG_RUNTIME_DIR="$work"
 # environment names for Qt.
 export QT_QPA_PLATFORM=xcb
 
-# Runs a command until it succeeds, for as long as the machine's load
-# allows (ten seconds when idle).
-wait_until() { # what-failed command...
-    local what=$1 bound
-    shift
-    bound=$(patience 10)
-    local deadline=$((SECONDS + bound))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${bound} s)"
-        sleep 0.05
-    done
-}
 # The visible windows whose names match, one id a line; false when there
 # is none. A search fails as a whole when a window vanishes while it walks
 # the window tree (the window manager dropping a frame, say), so a failed
