@@ -303,6 +303,8 @@ void TestLanguages::languageFollowsTheDesktop()
             texts << action->text().section('\t', 0, 0);
         return texts;
     }();
+    QVERIFY2(qtTexts.contains(Expected()),
+             qPrintable("add Qt's own words for \"" + Expected() + "\" to this test's table"));
     QVERIFY2(items.contains(qtTexts[Expected()][0]), qPrintable(items.join('|')));
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(Shown(buttons.button(QDialogButtonBox::Cancel)->text()), qtTexts[Expected()][1]);
@@ -313,9 +315,9 @@ void TestLanguages::cataloguesAreStoredUnpacked()
     // A packed catalogue would be unpacked into memory, through a
     // decompressor loaded for it alone, as the program starts; English's
     // catalogue of counts is loaded in every language.
-    for (const char *language : {"de", "fr", "es", "en"}) {
-        const QResource catalogue(QStringLiteral(":/i18n/tallyroll_%1.qm").arg(QLatin1String(language)));
-        QVERIFY2(catalogue.isValid(), language);
+    for (const QString &language : QString(TALLYROLL_LANGUAGES " en").split(' ')) {
+        const QResource catalogue(QStringLiteral(":/i18n/tallyroll_%1.qm").arg(language));
+        QVERIFY2(catalogue.isValid(), qPrintable(language));
         QCOMPARE(catalogue.compressionAlgorithm(), QResource::NoCompression);
     }
 }
@@ -689,6 +691,8 @@ void TestLanguages::listsJoinAsTheLanguageJoinsThem()
     TGameState state;
     for (int square : {7, 12, 30})
         state.Owners[square] = OwnerCodeOf(TPlayer::Red);
+    QVERIFY2(joined.contains(Expected()),
+             qPrintable("add how \"" + Expected() + "\" joins a list to this test's table"));
     const QString report = StateReport(state, std::nullopt);
     QVERIFY2(report.contains(joined.value(Expected())), qPrintable(report));
 }
