@@ -166,8 +166,12 @@ private:
     std::optional<int> Product()
     {
         std::optional<int> left = Factor();
-        while (left && At < Text.size() && (Text[At] == QChar(0x00D7) || Text[At] == QChar(0x00F7))) {
-            const bool multiply = Text[At++] == QChar(0x00D7);
+        // Times as × or, as German schools write it, a raised dot; divided
+        // by as ÷ or a colon.
+        static const QString times = QString(QChar(0x00D7)) + QChar(0x00B7) + QChar(0x22C5);
+        static const QString dividedBy = QString(QChar(0x00F7)) + QChar(':');
+        while (left && At < Text.size() && (times.contains(Text[At]) || dividedBy.contains(Text[At]))) {
+            const bool multiply = times.contains(Text[At++]);
             const std::optional<int> right = Factor();
             if (!right || (!multiply && (*right == 0 || *left % *right != 0)))
                 return std::nullopt;
