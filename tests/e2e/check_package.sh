@@ -37,18 +37,13 @@ expected=(
     share/doc/tallyroll/changelog.gz
     share/man/man6/tallyroll.6.gz
 )
+# Each language's help file, and its manual page where man finds it for a
+# reader of that language.
 for language in "${languages[@]}"; do
-    expected+=("share/tallyroll/TALYROLL_$language.HLP")
+    expected+=("share/tallyroll/TALYROLL_$language.HLP" "share/man/$language/man6/tallyroll.6.gz")
 done
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
-done
-# A manual page in each language the program speaks, where man finds it
-# for a reader of that language.
-manual_languages=$(sed -n 's/^TALLYROLL_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
-[ -n "$manual_languages" ] || fail "the build names no languages (TALLYROLL_LANGUAGES)"
-for language in $manual_languages; do
-    expected+=("share/man/$language/man6/tallyroll.6.gz")
 done
 # Each manual page as man shows it: every warning that groff gives (an
 # unknown request, a line it cannot break) fails, as lintian's check does.
