@@ -7,7 +7,10 @@
 # manager: the time from process start until the splash is mapped and until
 # the main window is mapped, and the peak resident memory up to then. The
 # two programs alternate, their order flipping each round, after a warm-up.
-# Last, it counts each program's wake-ups over 10 s of idling.
+# It measures twice: without a session bus, and with one, as every desktop
+# session has (a D-Bus session bus started for the run, which both programs
+# find as a desktop's programs do). Last, it counts each program's wake-ups
+# over 10 s of idling.
 #
 #   bench/startup.sh [build folder] [rounds]      (defaults: build, 21)
 set -euo pipefail
@@ -24,6 +27,7 @@ done
 work=$(mktemp -d)
 cleanup() {
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,29 +54,44 @@ run_once() { # program name
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "warm-up"
-run_once "$tallyroll" Tallyroll >/dev/null
-run_once "$minimal" Minimal >/dev/null
+# Runs the warm-up and the rounds, and prints the medians under `title`.
+measure() { # title
+    echo "$1: warm-up"
+    run_once "$tallyroll" Tallyroll >/dev/null
+    run_once "$minimal" Minimal >/dev/null
 
-: >"$work/rounds"
-for round in $(seq "$rounds"); do
-    if ((round % 2)); then
-        t=$(run_once "$tallyroll" Tallyroll); m=$(run_once "$minimal" Minimal)
-    else
-        m=$(run_once "$minimal" Minimal); t=$(run_once "$tallyroll" Tallyroll)
-    fi
-    echo "$t $m" >>"$work/rounds"
-    printf '.'
-done
-echo
+    : >"$work/rounds"
+    for round in $(seq "$rounds"); do
+        if ((round % 2)); then
+            t=$(run_once "$tallyroll" Tallyroll); m=$(run_once "$minimal" Minimal)
+        else
+            m=$(run_once "$minimal" Minimal); t=$(run_once "$tallyroll" Tallyroll)
+        fi
+        echo "$t $m" >>"$work/rounds"
+        printf '.'
+    done
+    echo
 
-# Columns: tallyroll splash, main, peak; minimal -, main, peak.
+    # Columns: tallyroll splash, main, peak; minimal -, main, peak.
+    printf '%-34s %10s %10s %8s\n' "$1, median of $rounds rounds" tallyroll minimal ratio
+    printf '%-34s %10.1f %10.1f %8.3f\n' "splash mapped (ms)" "$(col 1)" "$(col 5)" "$(ratio 1 5)"
+    printf '%-34s %10.1f %10.1f %8.3f\n' "main window mapped (ms)" "$(col 2)" "$(col 5)" "$(ratio 2 5)"
+    printf '%-34s %10.0f %10.0f %8.3f\n' "peak resident memory (KiB)" "$(col 3)" "$(col 6)" "$(ratio 3 6)"
+}
 col() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
 ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | median; }
-printf '%-34s %10s %10s %8s\n' "median of $rounds rounds" tallyroll minimal ratio
-printf '%-34s %10.1f %10.1f %8.3f\n' "splash mapped (ms)" "$(col 1)" "$(col 5)" "$(ratio 1 5)"
-printf '%-34s %10.1f %10.1f %8.3f\n' "main window mapped (ms)" "$(col 2)" "$(col 5)" "$(ratio 2 5)"
-printf '%-34s %10.0f %10.0f %8.3f\n' "peak resident memory (KiB)" "$(col 3)" "$(col 6)" "$(ratio 3 6)"
+
+unset DBUS_SESSION_BUS_ADDRESS
+measure "no session bus"
+# A session bus for the rest of the run, as a desktop session keeps one.
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+    { echo "dbus-daemon did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+bus_pid=${bus##*$'\n'}
+measure "with a session bus"
+kill "$bus_pid" 2>/dev/null
+bus_pid=
+unset DBUS_SESSION_BUS_ADDRESS
 echo "(the ratio column is the median of the round-by-round ratios; the splash is set against the minimal window's map)"
 
 # Wake-ups: context switches of all the process's threads over 10 s of idling,
