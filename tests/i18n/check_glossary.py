@@ -19,14 +19,15 @@ Each i18n/glossary_<language>.md has two tables this reads:
   check_glossary.py SOURCE_DIR LCONVERT QTPATHS LANGUAGE...
 """
 import functools
-import html
-import html.parser
 import re
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import helptext  # noqa: E402
 
 
 def table(markdown, heading):
@@ -68,47 +69,9 @@ def shown(text):
     return re.sub(r"&(.)", r"\1", text)
 
 
-class PageText(html.parser.HTMLParser):
-    """The text of a help page as the viewer shows it, block by block: a
-    paragraph, list item, heading, table cell, title or preformatted block
-    each a text of its own, whatever its case or its markup inside, without
-    comments, tags and their attributes."""
-
-    BLOCKS = {"html", "head", "title", "body", "section", "h1", "h2", "h3", "h4", "h5", "h6", "p", "ul", "ol", "li",
-              "pre", "table", "tr", "td", "th", "br", "div", "dl", "dt", "dd", "blockquote"}
-
-    def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.blocks = []
-        self.current = []
-
-    def end_block(self):
-        text = " ".join("".join(self.current).split())
-        if text:
-            self.blocks.append(text)
-        self.current = []
-
-    def handle_starttag(self, tag, attrs):
-        if tag in self.BLOCKS:
-            self.end_block()
-
-    def handle_endtag(self, tag):
-        if tag in self.BLOCKS:
-            self.end_block()
-
-    def handle_data(self, data):
-        self.current.append(data)
-
-    def close(self):
-        super().close()
-        self.end_block()
-
-
 def page_blocks(help_file):
-    reader = PageText()
-    reader.feed(help_file.read_text(encoding="utf-8"))
-    reader.close()
-    return reader.blocks
+    """The help's blocks of text, every run of white space one space."""
+    return [" ".join(text.split()) for _line, text in helptext.page_blocks(help_file, skip_code=False)]
 
 
 def help_texts(help_file, english_file):

@@ -22,66 +22,20 @@ licence).
 
   check_help_typography.py SOURCE_DIR
 """
-import html.parser
 import re
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import helptext  # noqa: E402
 
 NO_BREAK = "\u00a0\u202f"  # no-break space, narrow no-break space
 OPERATORS = "+\u2212\\-\u00d7\u00b7\u00f7:="
 FORMULA = re.compile(rf"[\d)]([ {NO_BREAK}])[{OPERATORS}]([ {NO_BREAK}])(?=[\d(])")
 
 
-class PageText(html.parser.HTMLParser):
-    """The text of a page, block by block, with the line each starts on;
-    spaces run together as the viewer shows them, no-break spaces kept."""
-
-    BLOCKS = {"html", "head", "title", "body", "section", "h1", "h2", "h3", "h4", "h5", "h6", "p", "ul", "ol", "li",
-              "table", "tr", "td", "th", "br", "div", "dl", "dt", "dd", "blockquote"}
-    CODE = {"pre", "code"}
-
-    def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.blocks = []
-        self.current = []
-        self.line = 1
-        self.in_code = 0
-
-    def end_block(self):
-        text = re.sub(r"[ \t\r\n\f]+", " ", "".join(self.current)).strip(" ")
-        if text:
-            self.blocks.append((self.line, text))
-        self.current = []
-        self.line = self.getpos()[0]
-
-    def handle_starttag(self, tag, attrs):
-        if tag in self.BLOCKS or tag in self.CODE:
-            self.end_block()
-        if tag in self.CODE:
-            self.in_code += 1
-
-    def handle_endtag(self, tag):
-        if tag in self.CODE:
-            self.in_code = max(0, self.in_code - 1)
-        if tag in self.BLOCKS or tag in self.CODE:
-            self.end_block()
-
-    def handle_data(self, data):
-        if not self.in_code:
-            if not "".join(self.current).strip():
-                self.line = self.getpos()[0]
-            self.current.append(data)
-
-    def close(self):
-        super().close()
-        self.end_block()
-
-
 def blocks(help_file):
-    reader = PageText()
-    reader.feed(help_file.read_text(encoding="utf-8"))
-    reader.close()
-    return reader.blocks
+    return helptext.page_blocks(help_file, skip_code=True)
 
 
 def square_word(source_dir, language):

@@ -51,6 +51,14 @@ void RedClaimsFive(GameModel &game)
     game.Claim(5);
 }
 
+// Goes on from the game as it stands with `square` given to `player`.
+void Give(GameModel &game, int square, TPlayer player)
+{
+    TGameState position = game.State();
+    position.Owners[square] = OwnerCodeOf(player);
+    game.Resume(position);
+}
+
 } // namespace
 
 class TestGameModel : public QObject {
@@ -126,9 +134,7 @@ void TestGameModel::eachOperationSaysWhatChanged()
         else if (words.first() == "failed")
             Game->ChallengeFailed(static_cast<TPlayer>(words.at(1).toInt()));
         else if (words.first() == "give") {
-            TGameState position = Game->State();
-            position.Owners[words.at(1).toInt()] = OwnerCodeOf(static_cast<TPlayer>(words.at(3).toInt()));
-            Game->Resume(position);
+            Give(*Game, words.at(1).toInt(), static_cast<TPlayer>(words.at(3).toInt()));
         } else if (words.first() == "take")
             Game->TakeSquare(TPlayer::Red, TPlayer::Blue, words.at(1).toInt());
         else
@@ -147,9 +153,7 @@ void TestGameModel::challengeDialogAloneHandsTheGameAPlayer()
     // game the player chosen, whatever the item's caption reads.
     TMessageBoxes boxes;
     RedClaimsFive(*Game);
-    TGameState position = Game->State();
-    position.Owners[9] = OwnerCodeOf(TPlayer::Yellow);
-    Game->Resume(position);
+    Give(*Game, 9, TPlayer::Yellow);
     TGameChallengeForm dialog(*Game);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -178,9 +182,7 @@ void TestGameModel::failedDialogAloneTakesThroughTheGame()
     // through it.
     TMessageBoxes boxes;
     RedClaimsFive(*Game);
-    TGameState position = Game->State();
-    position.Owners[3] = OwnerCodeOf(TPlayer::Blue);
-    Game->Resume(position);
+    Give(*Game, 3, TPlayer::Blue);
     TGameFailedChallengeForm dialog(*Game);
     QObject::connect(Game.operator->(), &GameModel::compensationDue, &dialog, &TGameFailedChallengeForm::Offer);
     Game->ChallengeFailed(TPlayer::Blue);
