@@ -21,14 +21,20 @@ std::atomic<bool> BusConnected{false};
 
 void WarmUpForFirstWindow()
 {
-    // The application object waits for the pool's threads as it ends.
+    // One thread of the pool, started once: the splash's icon (the first
+    // picture read also lists the installed image plug-ins), the session
+    // bus, then the board's dice and the image plug-ins, which Qt loads all
+    // to read its own icons (the menu bar's, on the board). A second thread
+    // would cost its start and its memory for work that is done long before
+    // it is needed. The application object waits for the pool as it ends.
     QThreadPool::globalInstance()->start([] {
+        ReadAheadStoredPictures({QStringLiteral(":/MAINICON")});
         QDBusConnection::sessionBus();
         BusConnected = true;
+        ReadAheadStoredPictures(DieFaceNames());
+        QImageReader::supportedImageFormats();
     });
     QFontDatabase::families();
-    // The first picture read lists the installed image plug-ins.
-    ReadAheadStoredPictures({QStringLiteral(":/MAINICON")});
     // The splash waits for the bus anyway: while it is still connecting,
     // the board's font and its bold (the legend's) load here; with the bus
     // already there they wait for the board, so as not to delay the splash.
@@ -37,11 +43,4 @@ void WarmUpForFirstWindow()
         bold.setBold(true);
         QFontMetrics(bold).height();
     }
-    // While the splash is made: the board's dice, and the image plug-ins,
-    // which Qt loads all to read its own icons (the menu bar's, on the
-    // board).
-    QThreadPool::globalInstance()->start([] {
-        ReadAheadStoredPictures(DieFaceNames());
-        QImageReader::supportedImageFormats();
-    });
 }

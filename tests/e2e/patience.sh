@@ -8,8 +8,8 @@
 # processor, so that a busy machine (other builds beside the tests) gets
 # the time it needs while a real fault still ends the wait.
 patience() { # base-seconds
-    awk -v base="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
-        'BEGIN { print int(base * (1 + load / cores) + 0.5) }'
+    awk -v base="$1" -v running="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
+        'BEGIN { print int(base * (1 + running / cores) + 0.5) }'
 }
 
 # True while `pid` is a child of this shell that has not ended. A process
