@@ -15,11 +15,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -98,54 +96,16 @@ bool CompositorAnswers(const QString &path, std::chrono::milliseconds wait)
     return answers;
 }
 
-// The opening of an X connection: byte order, protocol 11.0, no
-// authorisation. Every X server answers it at once, if only to refuse.
-QByteArray XConnectionSetup()
-{
-    const char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    return QByteArray(setup, sizeof setup);
-}
-
-// Whether the X server of a display on this machine answers, or nothing
-// for a display across the network. Asked on its socket directly: a whole
-// X connection, on a thread of its own to bound the wait, cost the start
-// about a third of a millisecond more. Linux X servers listen in the
-// abstract namespace, which X clients try first, and at the socket file.
-std::optional<bool> LocalXServerAnswers(const QByteArray &display, Clock::time_point deadline)
-{
-    char *host = nullptr;
-    int number = 0;
-    int screen = 0;
-    if (!xcb_parse_display(display.isEmpty() ? nullptr : display.constData(), &host, &number, &screen))
-        return false;
-    const bool local = host[0] == '\0' || qstrcmp(host, "unix") == 0;
-    std::free(host);
-    if (!local)
-        return std::nullopt;
-    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
-    const auto left = [deadline] {
-        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()),
-                        std::chrono::milliseconds(0));
-    };
-    return UnixSocketAnswers(socket, true, XConnectionSetup(), left())
-           || UnixSocketAnswers(socket, false, XConnectionSetup(), left());
-}
-
 // True when the X server `display` (empty for DISPLAY) answers within
-// `wait`. Across the network, a whole connection is made: its first
-// exchange waits for the server without a bound, so it runs on a thread of
-// its own, which is left to itself should the server never answer (the
-// program then ends). Each display is asked once, however often the check
-// runs.
+// `wait`. The connection's first exchange waits for the server without a
+// bound, so it runs on a thread of its own, which is left to itself should
+// the server never answer (the program then ends). Each display is asked
+// once, however often the check runs.
 bool XServerAnswers(const QByteArray &display, std::chrono::milliseconds wait)
 {
     static std::map<QByteArray, bool> answered;
     if (const auto known = answered.find(display); known != answered.end())
         return known->second;
-    if (const std::optional<bool> local = LocalXServerAnswers(display, Clock::now() + wait)) {
-        answered[display] = *local;
-        return *local;
-    }
     struct TProbe {
         std::mutex Lock;
         std::condition_variable Done;
