@@ -84,9 +84,11 @@ measure() { # title
     printf '%-50s %10.0f %10.0f %8.3f %13s\n' "peak resident memory (KiB)" "$(col 3)" "$(col 6)" "$(ratio 3 6)" "$(spread 3 6)"
 }
 col() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
-ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | median; }
-# The lowest and the highest of the round-by-round ratios.
-spread() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | sort -g | awk 'NR == 1 { low = $1 } { high = $1 } END { printf "%.2f-%.2f", low, high }'; }
+# The round-by-round ratios of column a to column b; their median, and
+# their lowest and highest.
+ratios() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds"; }
+ratio() { ratios "$1" "$2" | median; }
+spread() { ratios "$1" "$2" | sort -g | awk 'NR == 1 { low = $1 } { high = $1 } END { printf "%.2f-%.2f", low, high }'; }
 
 unset DBUS_SESSION_BUS_ADDRESS
 measure "no session bus"
